@@ -1,0 +1,48 @@
+#include "app/model.h"
+
+#include "app/main_window.h"
+#include "info_windows/info_windows.h"
+#include "platform/checked_math.h"
+#include "settings/installer.h"
+#include "settings/loader.h"
+#include "settings/program_options.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kApplicationTitle = "Korvel PCB Design Marvane";
+constexpr const char* kStartStyle = "Charcoal HiRes";
+}  // namespace
+
+Model::Model(plat::Services services) : app_(services) {
+    // Math functions report their domain and range errors in a plain message box.
+    plat::math::SetMathErrorReporter([this](const std::string& message) { app_.ShowMessage(message); });
+}
+
+Model::~Model() { plat::math::SetMathErrorReporter(nullptr); }
+
+void Model::CreateWindows() {
+    if (app_.Svc().styles) {
+        if (app_.Svc().styles->Apply(kStartStyle)) activeStyle = kStartStyle;
+        else app_.ShowMessage(std::string("Style '") + kStartStyle + "' not found");
+    }
+    app_.title = kApplicationTitle;
+    form1_ = std::make_unique<TForm1>(*this);
+    form2_ = std::make_unique<info_windows::TForm2>(*this);
+    form4_ = std::make_unique<settings::TForm4>(*this);
+    form5_ = std::make_unique<info_windows::TForm5>(*this);
+    form6_ = std::make_unique<settings::TForm6>(*this);
+    form8_ = std::make_unique<settings::TForm8>(*this);
+    form9_ = std::make_unique<info_windows::TForm9>(*this);
+    for (plat::Form* f : {static_cast<plat::Form*>(form1_.get()), static_cast<plat::Form*>(form2_.get()),
+                          static_cast<plat::Form*>(form4_.get()), static_cast<plat::Form*>(form5_.get()),
+                          static_cast<plat::Form*>(form6_.get()), static_cast<plat::Form*>(form8_.get()),
+                          static_cast<plat::Form*>(form9_.get())})
+        app_.AddForm(f);
+    // An error in a window's creation handler is shown and the program goes on.
+    app_.Dispatch([this] { form6_->Fire(plat::EventKind::Create); });
+}
+
+void Model::ShowMainWindow() { form1_->Show(); }
+
+}  // namespace app

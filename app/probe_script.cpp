@@ -1,0 +1,99 @@
+#include "app/probe_script.h"
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "app/driver.h"
+
+namespace app {
+
+namespace {
+
+// Splits "verb control rest-of-line"; the rest keeps its blanks.
+struct Command {
+    std::string verb, control, rest;
+};
+
+Command Parse(const std::string& line) {
+    Command c;
+    std::istringstream in(line);
+    in >> c.verb >> c.control;
+    std::string rest;
+    std::getline(in, rest);
+    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+    c.rest = rest;
+    return c;
+}
+
+int Number(const std::string& text) {
+    size_t used = 0;
+    int n = std::stoi(text, &used);
+    if (used != text.size()) throw std::invalid_argument("'" + text + "' is not a number");
+    return n;
+}
+
+}  // namespace
+
+int RunProbeScript(std::istream& in, std::ostream& out) {
+    DriverOptions options;
+    std::unique_ptr<Driver> driver;
+    static const std::set<std::string> queries = {"text",     "caption", "items",   "index", "checked",
+                                                  "position", "visible", "enabled", "color", "hint"};
+    std::string line;
+    int status = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        // "store NAME TEXT": the text is everything after the name.
+        Command c = Parse(line);
+        try {
+            if (!driver) {
+                if (c.verb == "store") {
+                    options.store[c.control] = c.rest;
+                    continue;
+                }
+                if (c.verb == "nostore") {
+                    options.noStore = true;
+                    continue;
+                }
+                if (c.verb == "decimal") {
+                    options.decimal = c.control;
+                    continue;
+                }
+                if (c.verb != "start") throw std::invalid_argument("'" + c.verb + "' before start");
+                driver = std::make_unique<Driver>(options);
+                driver->Events().onLine = [&out](const std::string& event) { out << event << '\n'; };
+                driver->Start();
+                continue;
+            }
+            Driver& d = *driver;
+            if (c.verb == "answer") d.AnswerNext(c.control == "yes");
+            else if (c.verb == "type") d.Type(c.control, c.rest);
+            else if (c.verb == "enter") d.Enter(c.control);
+            else if (c.verb == "click") d.Click(c.control);
+            else if (c.verb == "select") d.Select(c.control, Number(c.rest));
+            else if (c.verb == "choose") d.Choose(c.control, Number(c.rest));
+            else if (c.verb == "track") d.Track(c.control, Number(c.rest));
+            else if (c.verb == "spin") d.Spin(c.control, c.rest == "up");
+            else if (c.verb == "exit") d.Exit(c.control);
+            else if (c.verb == "tick") d.Tick();
+            else if (c.verb == "stored") {
+                auto value = d.Stored(c.control);
+                out << c.control << " = " << (value ? *value : "<none>") << '\n';
+            } else if (queries.count(c.verb)) out << c.control << " = " << d.Query(c.verb, c.control) << '\n';
+            else throw std::invalid_argument("unknown command '" + c.verb + "'");
+        } catch (const ExitRequested& e) {
+            out << "exit: " << e.code << '\n';
+            return status;
+        } catch (const std::exception& e) {
+            out << "probe: " << line << ": " << e.what() << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace app

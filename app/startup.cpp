@@ -1,0 +1,69 @@
+#include <array>
+
+#include "app/main_window.h"
+#include "app/model.h"
+#include "platform/application.h"
+#include "settings/loader.h"
+
+namespace app {
+
+namespace {
+
+// Splash captions by progress position; at the band edges the caption stays.
+struct Band {
+    int above, below;
+    const char* caption;
+};
+constexpr std::array<Band, 11> kSplashBands = {{
+    {-1, 10, "Loading."},
+    {10, 20, "Loading.."},
+    {20, 30, "Loading..."},
+    {30, 40, "Loading...."},
+    {40, 50, "Reading registry keys."},
+    {50, 60, "Reading registry keys.."},
+    {60, 80, "Reading registry keys..."},
+    {80, 85, "Starting program."},
+    {85, 90, "Starting program.."},
+    {90, 95, "Starting program..."},
+    {95, 100, "Starting program...."},
+}};
+
+const std::vector<std::string> kBaseCopperComma = {"0,25oz", "0,5oz", "1oz", "1,5oz", "2oz",
+                                                   "2,5oz",  "3oz",   "4oz", "5oz"};
+const std::vector<std::string> kPlatingComma = {"Bare PCB", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz"};
+
+}  // namespace
+
+// The start-up routine, run when the main window is first shown.
+void TForm1::Button3Click() {
+    settings::TForm4& splash = model.Form4();
+    splash.Show();
+    App().ProcessMessages();
+    for (int i = 0; i <= 100; ++i) {
+        App().ProcessMessages();
+        splash.ProgressBar1.SetPosition(i);
+        App().Sleep(40);
+        int p = splash.ProgressBar1.Position();
+        for (const Band& band : kSplashBands)
+            if (p > band.above && p < band.below) splash.Label3.caption = band.caption;
+    }
+    splash.ProgressBar1.SetPosition(0);
+    splash.Close();
+
+    if (RadioGroup6.ItemIndex() == 0) {
+        if (DecimalComma()) {
+            Edit136.SetText("0,7");
+            Edit138.SetText("1,4");
+            RadioGroup4.SetItems(kBaseCopperComma);
+            RadioGroup4.SetItemIndex(1);
+            RadioGroup1.SetItems(kPlatingComma);
+            RadioGroup1.SetItemIndex(2);
+        } else {
+            Edit136.SetText("0.7");
+            Edit138.SetText("1.4");
+        }
+    }
+    Button1Click();
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "platform/application.h"
+
+#include <cstdlib>
+
+#include "platform/checked_math.h"
+#include "platform/exceptions.h"
+#include "platform/form.h"
+
+namespace plat {
+
+Application::Application(Services services) : services_(services) {}
+Application::~Application() = default;
+
+bool Application::Dispatch(const std::function<void()>& event) {
+    try {
+        event();
+        return true;
+    } catch (const Exception& e) {
+        ShowException(e.message());
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    }
+    return false;
+}
+
+void Application::ShowException(const std::string& message) {
+    math::FloatFlagsSaver keep;
+    if (services_.messages) services_.messages->ShowException(title, message);
+}
+
+void Application::ShowMessage(const std::string& text) {
+    math::FloatFlagsSaver keep;
+    if (services_.messages) services_.messages->ShowMessage(title, text);
+}
+
+bool Application::AskYesNo(const std::string& caption, const std::string& text) {
+    math::FloatFlagsSaver keep;
+    return services_.messages && services_.messages->AskYesNo(caption, text);
+}
+
+void Application::ProcessMessages() {
+    math::FloatFlagsSaver keep;
+    if (services_.pump) services_.pump->ProcessMessages();
+}
+
+void Application::Sleep(int milliseconds) {
+    if (services_.pump) services_.pump->Sleep(milliseconds);
+}
+
+void Application::OpenShell(const std::string& target) {
+    if (services_.shell) services_.shell->Open(target);
+}
+
+void Application::Exit(int code) {
+    if (services_.process) services_.process->Exit(code);
+    std::exit(code);
+}
+
+
+Form* Application::FindForm(const std::string& name) const {
+    for (Form* f : forms_)
+        if (f->Name() == name) return f;
+    return nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,112 @@
+#include "platform/description.h"
+
+#include "platform/exceptions.h"
+
+namespace plat {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& source, int line, const std::string& what) {
+    throw DescriptionError(source + ":" + std::to_string(line) + ": " + what);
+}
+
+Tokens Tokenise(const std::string& s, const std::string& source, int line) {
+    Tokens out;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] == ' ' || s[i] == '\t') {
+            ++i;
+        } else if (s[i] == '"') {
+            std::string tok;
+            ++i;
+            bool closed = false;
+            while (i < s.size()) {
+                char c = s[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < s.size()) {
+                    char e = s[i++];
+                    tok += e == 'n' ? '\n' : e;
+                } else {
+                    tok += c;
+                }
+            }
+            if (!closed) Fail(source, line, "unterminated string");
+            out.push_back(std::move(tok));
+        } else {
+            size_t j = i;
+            while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+            out.push_back(s.substr(i, j - i));
+            i = j;
+        }
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+DescribedComponent ParseDescription(const std::string& text, const std::string& source) {
+    DescribedComponent root;
+    // Stack of (indent, component) for the components still open.
+    std::vector<std::pair<int, DescribedComponent*>> open;
+    int lineNo = 0;
+    size_t pos = 0;
+    bool haveRoot = false;
+    while (pos <= text.size()) {
+        size_t nl = text.find('\n', pos);
+        std::string raw = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        int indent = static_cast<int>(raw.find_first_not_of(' '));
+        if (raw[indent] == '\t') Fail(source, lineNo, "tabs are not allowed for indentation");
+
+        size_t eq = line.find(" = ");
+        size_t colon = line.find(':');
+        bool isProperty = eq != std::string::npos && (colon == std::string::npos || eq < colon);
+        if (!isProperty && line.back() == '=') isProperty = true;  // empty value
+        while (!open.empty() && open.back().first >= indent) open.pop_back();
+
+        if (isProperty) {
+            if (open.empty()) Fail(source, lineNo, "property outside a component");
+            DescribedProperty p;
+            p.line = lineNo;
+            size_t cut = line.find('=');
+            p.key = Trim(line.substr(0, cut));
+            p.value = Tokenise(line.substr(cut + 1), source, lineNo);
+            open.back().second->properties.push_back(std::move(p));
+            // Properties belong to the component above; keep it open for siblings.
+            continue;
+        }
+        if (colon == std::string::npos) Fail(source, lineNo, "expected 'Name: Kind' or 'Key = value'");
+        DescribedComponent c;
+        c.name = Trim(line.substr(0, colon));
+        c.kind = Trim(line.substr(colon + 1));
+        c.line = lineNo;
+        if (c.name.empty() || c.kind.empty()) Fail(source, lineNo, "component needs a name and a kind");
+        if (open.empty()) {
+            if (haveRoot) Fail(source, lineNo, "a description holds one window");
+            root = std::move(c);
+            haveRoot = true;
+            open.emplace_back(indent, &root);
+        } else {
+            auto& siblings = open.back().second->children;
+            siblings.push_back(std::move(c));
+            open.emplace_back(indent, &siblings.back());
+        }
+    }
+    if (!haveRoot) Fail(source, lineNo, "empty description");
+    return root;
+}
+
+}  // namespace plat

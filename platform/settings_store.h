@@ -1,0 +1,139 @@
+#pragma once
+// Per-user settings kept as text values under backslash-separated key paths,
+// in the manner of a registry: key paths and value names compare without
+// regard to ASCII case. The locale's decimal separator ("sDecimal" under
+// "Control Panel\International") is never stored; it is answered from the
+// user's LC_NUMERIC locale.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+using SettingsSnapshot = std::map<std::string, std::map<std::string, std::string>>;
+
+class SettingsBackend {
+public:
+    virtual ~SettingsBackend() = default;
+
+    // A key also exists when one of its sub-keys does.
+    virtual bool KeyExists(const std::string& key) const = 0;
+    // Creates the key (and implicitly its parents); false if it cannot be created.
+    virtual bool CreateKey(const std::string& key) = 0;
+    virtual std::optional<std::string> Read(const std::string& key, const std::string& name) const = 0;
+    // Creates the key if needed; false on failure (nothing changes then).
+    virtual bool Write(const std::string& key, const std::string& name, const std::string& value) = 0;
+    // Stored keys and values, spelled as first written.
+    virtual SettingsSnapshot Snapshot() const { return {}; }
+
+    // LC_NUMERIC radix character of the user's environment locale, "." when
+    // that locale cannot be loaded.
+    static std::string UserDecimalSeparator();
+};
+
+namespace detail {
+
+// The case-insensitive key/value table both backends keep in memory.
+class SettingsTable {
+public:
+    // Key path with empty segments dropped; nullopt when nothing is left or it holds NUL.
+    static std::optional<std::string> NormalizeKey(const std::string& key);
+    static std::string Fold(const std::string& text);
+
+    bool HasKey(const std::string& normalizedKey) const;
+    // Adds the key if missing; true if it was added.
+    bool AddKey(const std::string& normalizedKey);
+    std::optional<std::string> Get(const std::string& normalizedKey, const std::string& name) const;
+    void Set(const std::string& normalizedKey, const std::string& name, const std::string& value);
+    SettingsSnapshot Snapshot() const;
+
+private:
+    struct Value {
+        std::string name;
+        std::string text;
+    };
+    struct Key {
+        std::string path;
+        std::map<std::string, Value> values;  // by folded name
+    };
+    std::map<std::string, Key> keys_;  // by folded path
+};
+
+// Shared behaviour of the backends that hold the whole store in memory:
+// locale answers, case folding, and all-or-nothing changes through Commit().
+class TableBackend : public SettingsBackend {
+public:
+    bool KeyExists(const std::string& key) const final;
+    bool CreateKey(const std::string& key) final;
+    std::optional<std::string> Read(const std::string& key, const std::string& name) const final;
+    bool Write(const std::string& key, const std::string& name, const std::string& value) final;
+    SettingsSnapshot Snapshot() const final;
+
+protected:
+    // Makes `next` the stored state; on false the current state stays.
+    virtual bool Commit(const SettingsTable& next) = 0;
+    virtual std::string DecimalSeparator() const { return UserDecimalSeparator(); }
+
+    SettingsTable table_;
+};
+
+}  // namespace detail
+
+class MemoryBackend : public detail::TableBackend {
+public:
+    // While read-only, creating a missing key and every write fail.
+    void SetReadOnly(bool readOnly);
+    // Replaces the locale's answer for "sDecimal".
+    void SetDecimalSeparator(std::string separator);
+
+protected:
+    bool Commit(const detail::SettingsTable& next) override;
+    std::string DecimalSeparator() const override;
+
+private:
+    bool readOnly_ = false;
+    std::optional<std::string> decimalSeparator_;
+};
+
+// The store kept in one text file, loaded once at construction and rewritten
+// whole, atomically, by every change.
+class FileBackend : public detail::TableBackend {
+public:
+    explicit FileBackend(std::string path);
+
+    // $XDG_CONFIG_HOME/marvane/settings.ini, or $HOME/.config/marvane/settings.ini
+    // when XDG_CONFIG_HOME is unset, empty or relative.
+    static std::string DefaultPath();
+    const std::string& Path() const { return path_; }
+
+protected:
+    bool Commit(const detail::SettingsTable& next) override;
+
+private:
+    std::string path_;
+};
+
+// A handler's access to one key at a time.
+class RegistryAccess {
+public:
+    explicit RegistryAccess(SettingsBackend& backend) : backend_(backend) {}
+
+    // A failed open leaves no key open.
+    bool OpenKey(const std::string& key, bool canCreate);
+    bool OpenKeyReadOnly(const std::string& key);
+    void CloseKey();
+    bool IsOpen() const { return key_.has_value(); }
+
+    // "" when no key is open or the value is missing.
+    std::string ReadString(const std::string& name);
+    // Throws RegistryError when no key is open, the key is read-only or the
+    // backend refuses the write.
+    void WriteString(const std::string& name, const std::string& value);
+
+private:
+    SettingsBackend& backend_;
+    std::optional<std::string> key_;
+    bool readOnly_ = false;
+};
+
+}  // namespace plat

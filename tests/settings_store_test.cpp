@@ -1,0 +1,388 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <locale.h>
+
+#include "platform/exceptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::FileBackend;
+using plat::MemoryBackend;
+using plat::RegistryAccess;
+using plat::RegistryError;
+using plat::SettingsSnapshot;
+
+const std::string kKey = "Software\\Korvel PCB Design, Inc.\\PCB Marvane";
+const std::string kLocaleKey = "Control Panel\\International";
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "settings_store_test.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Sets or unsets an environment variable for one scope.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvOverride() {
+        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    EnvOverride(const EnvOverride&) = delete;
+    EnvOverride& operator=(const EnvOverride&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+void WriteRaw(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// ---- RegistryAccess over the memory store -----------------------------------
+
+TEST(RegistryAccess, KeysAndNamesIgnoreCaseAndKeepFirstSpelling) {
+    MemoryBackend backend;
+    RegistryAccess writer(backend);
+    ASSERT_TRUE(writer.OpenKey(kKey, true));
+    writer.WriteString("Units", "1");
+    writer.WriteString("UNITS", "0");  // same value, new text
+
+    RegistryAccess reader(backend);
+    ASSERT_TRUE(reader.OpenKeyReadOnly("software\\KORVEL PCB DESIGN, INC.\\pcb marvane"));
+    EXPECT_EQ(reader.ReadString("uNiTs"), "0");
+    EXPECT_TRUE(backend.KeyExists("SOFTWARE"));  // a parent of a stored key
+    EXPECT_TRUE(backend.KeyExists("\\" + kKey + "\\"));
+    EXPECT_FALSE(backend.KeyExists("Softw"));
+
+    EXPECT_EQ(backend.Snapshot(), (SettingsSnapshot{{kKey, {{"Units", "0"}}}}));
+}
+
+TEST(RegistryAccess, ReadsEmptyTextWhenNothingToRead) {
+    MemoryBackend backend;
+    RegistryAccess access(backend);
+    EXPECT_EQ(access.ReadString("Units"), "");  // no key open
+
+    ASSERT_TRUE(access.OpenKey(kKey, true));
+    access.WriteString("Units", "1");
+    EXPECT_EQ(access.ReadString("Program"), "");  // missing value
+
+    access.CloseKey();
+    EXPECT_FALSE(access.IsOpen());
+    EXPECT_EQ(access.ReadString("Units"), "");
+}
+
+TEST(RegistryAccess, OpeningMissingKeyWithoutCreateFails) {
+    MemoryBackend backend;
+    RegistryAccess access(backend);
+    EXPECT_FALSE(access.OpenKeyReadOnly(kKey));
+    EXPECT_FALSE(access.OpenKey(kKey, false));
+    EXPECT_FALSE(backend.KeyExists(kKey));
+
+    // A failed open does not leave the previous key open.
+    ASSERT_TRUE(access.OpenKey("Software\\Other", true));
+    EXPECT_FALSE(access.OpenKeyReadOnly(kKey));
+    EXPECT_FALSE(access.IsOpen());
+    ASSERT_TRUE(access.OpenKey("Software\\Other", false));
+    EXPECT_FALSE(access.OpenKey(kKey, false));
+    EXPECT_FALSE(access.IsOpen());
+
+    EXPECT_TRUE(access.OpenKey(kKey, true));
+    EXPECT_TRUE(backend.KeyExists(kKey));
+}
+
+TEST(RegistryAccess, WriteWithoutWritableKeyThrowsWithValueName) {
+    MemoryBackend backend;
+    RegistryAccess setup(backend);
+    ASSERT_TRUE(setup.OpenKey(kKey, true));
+    setup.WriteString("Units", "0");
+
+    RegistryAccess readOnly(backend);
+    ASSERT_TRUE(readOnly.OpenKeyReadOnly(kKey));
+    try {
+        readOnly.WriteString("Units", "1");
+        FAIL() << "no exception";
+    } catch (const RegistryError& error) {
+        EXPECT_EQ(error.message(), "Failed to set data for 'Units'");
+    }
+
+    RegistryAccess closed(backend);
+    EXPECT_THROW(closed.WriteString("Program", "3"), RegistryError);
+    EXPECT_EQ(backend.Snapshot(), (SettingsSnapshot{{kKey, {{"Units", "0"}}}}));
+}
+
+TEST(MemoryBackend, ReadOnlyStoreRefusesNewKeysAndWrites) {
+    MemoryBackend backend;
+    ASSERT_TRUE(backend.Write(kKey, "Units", "0"));
+    backend.SetReadOnly(true);
+
+    RegistryAccess access(backend);
+    EXPECT_FALSE(access.OpenKey("Software\\Missing", true));
+    EXPECT_FALSE(backend.KeyExists("Software\\Missing"));
+
+    ASSERT_TRUE(access.OpenKey(kKey, true));  // existing keys still open
+    EXPECT_THROW(access.WriteString("Units", "1"), RegistryError);
+    EXPECT_EQ(access.ReadString("Units"), "0");
+
+    backend.SetReadOnly(false);
+    access.WriteString("Units", "1");
+    EXPECT_EQ(access.ReadString("Units"), "1");
+}
+
+// ---- Locale decimal separator --------------------------------------------------
+
+TEST(DecimalSeparator, OverrideIsAnsweredAndNeverStored) {
+    for (const std::string separator : {",", ";"}) {
+        MemoryBackend backend;
+        backend.SetDecimalSeparator(separator);
+        backend.SetReadOnly(true);  // the key needs no creating
+
+        RegistryAccess access(backend);
+        ASSERT_TRUE(access.OpenKey(kLocaleKey, true));
+        EXPECT_EQ(access.ReadString("sDecimal"), separator);
+        EXPECT_EQ(backend.Read("control panel\\INTERNATIONAL", "SDECIMAL"), separator);
+
+        backend.SetReadOnly(false);
+        EXPECT_THROW(access.WriteString("sDecimal", "x"), RegistryError);
+        EXPECT_TRUE(backend.Snapshot().empty());
+    }
+}
+
+TEST(DecimalSeparator, CLocaleGivesPointInBothBackends) {
+    EnvOverride locale("LC_ALL", "C");
+    TempDir dir;
+    MemoryBackend memory;
+    FileBackend file((dir / "settings.ini").string());
+    for (const plat::SettingsBackend* backend : {static_cast<plat::SettingsBackend*>(&memory),
+                                                 static_cast<plat::SettingsBackend*>(&file)}) {
+        EXPECT_TRUE(backend->KeyExists(kLocaleKey));
+        EXPECT_EQ(backend->Read(kLocaleKey, "sDecimal"), ".");
+    }
+    EXPECT_FALSE(fs::exists(dir / "settings.ini"));  // nothing was written to answer it
+}
+
+TEST(DecimalSeparator, CommaLocaleGivesComma) {
+    EnvOverride locale("LC_ALL", "de_DE.UTF-8");
+    locale_t probe = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (probe == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ::freelocale(probe);
+    MemoryBackend backend;
+    EXPECT_EQ(backend.Read(kLocaleKey, "sDecimal"), ",");
+}
+
+TEST(DecimalSeparator, StoredCopyInFileIsIgnored) {
+    EnvOverride locale("LC_ALL", "C");
+    TempDir dir;
+    WriteRaw(dir / "settings.ini", "[Control Panel\\\\International]\nsDecimal=,\niCountry=49\n");
+    FileBackend backend((dir / "settings.ini").string());
+    EXPECT_EQ(backend.Read(kLocaleKey, "sDecimal"), ".");
+    EXPECT_EQ(backend.Snapshot(), (SettingsSnapshot{{kLocaleKey, {{"iCountry", "49"}}}}));
+}
+
+// ---- File store -------------------------------------------------------------
+
+TEST(FileBackend, AwkwardTextSurvivesAReload) {
+    TempDir dir;
+    const std::string path = (dir / "nested" / "deeper" / "settings.ini").string();
+    const SettingsSnapshot expected = {
+        {kKey,
+         {{"Units", "1"},
+          {"a=b", "x=y=z"},
+          {"[section]", "[not a key]"},
+          {"", "default value"},
+          {"back\\slash", "C:\\dir\\"},
+          {"lines", "one\ntwo\r\nthree\n"},
+          {"controls", std::string("\t\x01\x1f\x7f")},
+          {"unicode", "\xc2\xb5\xce\xa9 \xc2\xb1" "5% \xe2\x80\x94 \xf0\x9f\x94\xa7"},
+          {"spaces", "  padded  "},
+          {"empty", ""},
+          {"escape-like", "\\n \\x41 \\"}}},
+        {"Software\\odd]key[name=", {{"v", "]"}}},
+    };
+    {
+        FileBackend writer(path);
+        for (const auto& [key, values] : expected)
+            for (const auto& [name, value] : values) ASSERT_TRUE(writer.Write(key, name, value)) << name;
+        EXPECT_EQ(writer.Snapshot(), expected);
+    }
+    FileBackend reader(path);
+    EXPECT_EQ(reader.Snapshot(), expected);
+
+    RegistryAccess access(reader);
+    ASSERT_TRUE(access.OpenKeyReadOnly(kKey));
+    EXPECT_EQ(access.ReadString("LINES"), "one\ntwo\r\nthree\n");
+}
+
+TEST(FileBackend, ValuesContainingNulAreRefused) {
+    TempDir dir;
+    FileBackend backend((dir / "settings.ini").string());
+    EXPECT_FALSE(backend.Write(kKey, "bad", std::string("a\0b", 3)));
+    EXPECT_FALSE(backend.KeyExists(kKey));
+}
+
+TEST(FileBackend, EmptyKeyAndCreatedKeyReload) {
+    TempDir dir;
+    const std::string path = (dir / "settings.ini").string();
+    {
+        FileBackend writer(path);
+        RegistryAccess access(writer);
+        EXPECT_TRUE(access.OpenKey(kKey, true));
+    }
+    FileBackend reader(path);
+    EXPECT_TRUE(reader.KeyExists(kKey));
+    EXPECT_EQ(reader.Snapshot(), (SettingsSnapshot{{kKey, {}}}));
+}
+
+TEST(FileBackend, ReplaceLeavesOnlyTheSettingsFile) {
+    TempDir dir;
+    FileBackend backend((dir / "settings.ini").string());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(backend.Write(kKey, "Program", std::to_string(i)));
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"settings.ini"}));
+    EXPECT_EQ(FileBackend((dir / "settings.ini").string()).Read(kKey, "Program"), "2");
+}
+
+TEST(FileBackend, FolderUnderRegularFileFailsWithoutChange) {
+    TempDir dir;
+    WriteRaw(dir / "blocker", "not a folder");
+    FileBackend backend((dir / "blocker" / "settings.ini").string());
+    EXPECT_FALSE(backend.CreateKey(kKey));
+    EXPECT_FALSE(backend.Write(kKey, "Units", "1"));
+    EXPECT_FALSE(backend.KeyExists(kKey));
+    EXPECT_TRUE(backend.Snapshot().empty());
+
+    RegistryAccess access(backend);
+    EXPECT_FALSE(access.OpenKey(kKey, true));
+    EXPECT_THROW(access.WriteString("Units", "1"), RegistryError);
+}
+
+TEST(FileBackend, FailedReplaceRollsBackAndCleansUp) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    FileBackend backend(file.string());
+    ASSERT_TRUE(backend.Write(kKey, "Units", "0"));
+
+    // A folder where the file was makes the final rename fail.
+    fs::remove(file);
+    fs::create_directory(file);
+    WriteRaw(file / "keep", "");
+
+    EXPECT_FALSE(backend.Write(kKey, "Units", "1"));
+    EXPECT_FALSE(backend.Write("Software\\New", "Units", "1"));
+    EXPECT_FALSE(backend.CreateKey("Software\\Other"));
+    EXPECT_EQ(backend.Snapshot(), (SettingsSnapshot{{kKey, {{"Units", "0"}}}}));
+    EXPECT_FALSE(backend.KeyExists("Software\\New"));
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"settings.ini"}));
+}
+
+TEST(FileBackend, KeepsPermissionsOfReplacedFile) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    WriteRaw(file, "");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    FileBackend backend(file.string());
+    ASSERT_TRUE(backend.Write(kKey, "Units", "1"));
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(FileBackend, MissingFileIsEmptyStore) {
+    TempDir dir;
+    FileBackend backend((dir / "none" / "settings.ini").string());
+    EXPECT_TRUE(backend.Snapshot().empty());
+    EXPECT_FALSE(backend.KeyExists(kKey));
+    EXPECT_FALSE(fs::exists(dir / "none"));
+}
+
+TEST(FileBackend, GarbledLinesAreSkipped) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    std::string content =
+        "Orphan=before any key\n"
+        "[Software\\\\Good]\r\n"
+        "Units=1\r\n"
+        "no separator here\n"
+        "Bad=unknown \\q escape\n"
+        "Cut=ends in \\\n"
+        "Hex=\\x4\n"
+        "Nul=\\x00\n"
+        "Raw[=bracket in name\n"
+        "Program=17\n"
+        "[unterminated\n"
+        "Lost=after a bad key\n"
+        "[]\n"
+        "AlsoLost=after an empty key\n"
+        "[Software\\\\Bad\\]\n"
+        "StillLost=1\n"
+        "[Software\\\\Good]\n"
+        "Tail=\\x41\\x7e\n";
+    content += std::string("\0\xff\xfe[=]\\\n", 8);
+    content += "Last=no newline";
+    WriteRaw(file, content);
+
+    FileBackend backend(file.string());
+    EXPECT_EQ(backend.Snapshot(),
+              (SettingsSnapshot{{"Software\\Good",
+                                 {{"Units", "1"}, {"Program", "17"}, {"Tail", "A~"}, {"Last", "no newline"}}}}));
+}
+
+// ---- Default location -------------------------------------------------------
+
+TEST(FileBackend, DefaultPathFollowsXdgConfigHome) {
+    EnvOverride home("HOME", "/home/tester");
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/config", "/xdg/config/marvane/settings.ini"},
+        {"/xdg/config/", "/xdg/config/marvane/settings.ini"},
+        {"", "/home/tester/.config/marvane/settings.ini"},
+        {nullptr, "/home/tester/.config/marvane/settings.ini"},
+        {"relative/config", "/home/tester/.config/marvane/settings.ini"},
+    };
+    for (const Case& c : cases) {
+        EnvOverride xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(FileBackend::DefaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+}  // namespace
