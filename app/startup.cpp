@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/model.h"
+#include "app/splash_bands.h"
 #include "platform/application.h"
 #include "settings/loader.h"
 
@@ -28,6 +29,16 @@ constexpr std::array<Band, 11> kSplashBands = {{
     {95, 100, "Starting program...."},
 }};
 
+}  // namespace
+
+const char* SplashCaption(int position) {
+    for (const Band& band : kSplashBands)
+        if (position > band.above && position < band.below) return band.caption;
+    return nullptr;
+}
+
+namespace {
+
 const std::vector<std::string> kBaseCopperComma = {"0,25oz", "0,5oz", "1oz", "1,5oz", "2oz",
                                                    "2,5oz",  "3oz",   "4oz", "5oz"};
 const std::vector<std::string> kPlatingComma = {"Bare PCB", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz"};
@@ -43,9 +54,7 @@ void TForm1::Button3Click() {
         App().ProcessMessages();
         splash.ProgressBar1.SetPosition(i);
         App().Sleep(40);
-        int p = splash.ProgressBar1.Position();
-        for (const Band& band : kSplashBands)
-            if (p > band.above && p < band.below) splash.Label3.caption = band.caption;
+        if (const char* caption = SplashCaption(splash.ProgressBar1.Position())) splash.Label3.caption = caption;
     }
     splash.ProgressBar1.SetPosition(0);
     splash.Close();

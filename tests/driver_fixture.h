@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the tests that drive the whole program model.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/driver.h"
+#include "app/main_window.h"
+
+namespace testing_support {
+
+// A store as the installer writes it, with overrides.
+inline std::map<std::string, std::string> InstalledStore(std::map<std::string, std::string> overrides = {}) {
+    std::map<std::string, std::string> store = {
+        {"Registry_Status", "0"},   {"Units", "0"},         {"Program", "17"},         {"Manual_Copper_Weight", "0"},
+        {"IPC_Version", "0"},       {"Conductor_Reduction", "100"}, {"Derating", "0"}, {"Via_Height_Enable", "1"},
+        {"TH_Via_AR_Setting", "10"}, {"UVia_AR_Setting", "1"}, {"Marvane_Theme", "2"},   {"File_Index", "1"},
+        {"Base_Weight", "1"},       {"Plate_Weight", "2"},
+    };
+    for (auto& [k, v] : overrides) store[k] = v;
+    return store;
+}
+
+inline std::unique_ptr<app::Driver> Started(app::DriverOptions options = {InstalledStore()}) {
+    auto d = std::make_unique<app::Driver>(std::move(options));
+    d->Start();
+    return d;
+}
+
+// Counts the Solve runs that reach the solve routine of each calculator.
+struct SolveCounter {
+    explicit SolveCounter(app::TForm1& form) {
+        for (int i = 0; i < app::kCalculatorCount; ++i) form.calculators[i].solve = [this, i] { ++runs[i]; };
+    }
+    int Total() const {
+        int n = 0;
+        for (auto& [i, c] : runs) n += c;
+        return n;
+    }
+    std::map<int, int> runs;
+};
+
+}  // namespace testing_support
