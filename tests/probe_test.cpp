@@ -1,0 +1,70 @@
+// The probe tool: scripts of actions and queries, run in-process and as the real binary.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "app/probe_script.h"
+
+namespace {
+
+std::string RunScript(const std::string& script, int* status = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    int rc = app::RunProbeScript(in, out);
+    if (status) *status = rc;
+    return out.str();
+}
+
+}  // namespace
+
+TEST(Probe, ScriptOfActionsAndQueries) {
+    const std::string out = RunScript(
+        "# switch by tab, then by menu\n"
+        "store Program 3\n"
+        "store Registry_Status 0\n"
+        "decimal ,\n"
+        "start\n"
+        "index TabControl1\n"
+        "caption Label165\n"
+        "select TabControl1 17\n"
+        "stored Program\n"
+        "click ConductorProperties1\n"
+        "visible GroupBox5\n"
+        "items RadioGroup5\n"
+        "stored Nothing\n"
+        "text Form6.Edit1\n"
+        "click Exit1\n"
+        "text Edit1\n");
+    EXPECT_EQ(out,
+              "TabControl1 = 3\n"
+              "Label165 = 1\n"
+              "Program = 17\n"
+              "GroupBox5 = true\n"
+              "RadioGroup5 = 0,5oz / 1oz|2oz\n"
+              "Nothing = <none>\n"
+              "Form6.Edit1 = 10\n"
+              "exit: 0\n");
+}
+
+TEST(Probe, BadCommandsAreReportedAndTheRestRuns) {
+    int status = 0;
+    const std::string out = RunScript("click Button1\nstart\nfrobnicate X\ntext NoSuchControl\nindex TabControl1\n", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("probe: click Button1: 'click' before start"), std::string::npos);
+    EXPECT_NE(out.find("probe: frobnicate X: unknown command 'frobnicate'"), std::string::npos);
+    EXPECT_NE(out.find("probe: text NoSuchControl: no control NoSuchControl"), std::string::npos);
+    EXPECT_NE(out.find("TabControl1 = 17"), std::string::npos);
+}
+
+TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
+    const std::string command = std::string("printf 'nostore\\nstart\\nclick CopperWeight1\\ntype Form6.Edit1 1x\\nvisible Label301\\n' | ") + MARVANE_PROBE;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[256];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out, "error: '1x' is not a valid floating point value\nLabel301 = true\n");
+}
