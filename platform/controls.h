@@ -79,7 +79,9 @@ public:
     virtual void UserClick();
     // Key-down first, then key-press with the same key unless key-down cleared it.
     void UserKey(int key);
-    void UserExit() { Fire(EventKind::Exit); }
+    void UserExit() {
+        if (Usable()) Fire(EventKind::Exit);
+    }
 
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
