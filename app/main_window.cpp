@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/input_keys.h"
 #include "app/model.h"
+#include "app/status_clock.h"
 #include "platform/application.h"
 #include "platform/text_number.h"
 #include "settings/program_options.h"
@@ -96,10 +98,12 @@ void TForm1::RegisterHandlers() {
     }
     shared_inputs::RegisterHandlers(*this);
     settings::RegisterOptionsMenu(*this);
+    RegisterStatusClock(*this);
 
     LoadDescription("windows/Form1.txt");
     plat::Control& panels = *Find("Panel1");
     for (const Calculator& c : Calculators()) LoadPart(std::string("windows/panels/") + c.panel + ".txt", panels);
+    BindInputKeys(*this);
 }
 
 std::string TForm1::Fixup(const std::string& formatted) const { return plat::CommaFixup(formatted, DecimalComma()); }

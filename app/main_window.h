@@ -8,6 +8,7 @@
 #include "app/calculator_table.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shared_inputs/unit_contributions.h"
 
 namespace app {
 
@@ -29,7 +30,12 @@ public:
 
     // ---- state shared by all calculators
     int ProgramIndex = 0;
+    double TempRise = 0, AmbientTemp = 0, ConductorTemp = 0;  // degrees C, as of the last Solve
+    double MaterialModifier = 0;  // of the chosen substrate, set by the substrate change
+    double SubstrateEr = 0;
     std::array<CalculatorHooks, kCalculatorCount> calculators;
+    // What the unit switch relabels and converts; filled as the modules register.
+    shared_inputs::UnitContributions unitContributions;
 
     // Decimal-comma flag: the caption of the hidden Label165.
     bool DecimalComma() const { return Label165.caption == "1"; }

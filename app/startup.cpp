@@ -5,6 +5,7 @@
 #include "app/splash_bands.h"
 #include "platform/application.h"
 #include "settings/loader.h"
+#include "shared_inputs/copper.h"
 
 namespace app {
 
@@ -37,14 +38,6 @@ const char* SplashCaption(int position) {
     return nullptr;
 }
 
-namespace {
-
-const std::vector<std::string> kBaseCopperComma = {"0,25oz", "0,5oz", "1oz", "1,5oz", "2oz",
-                                                   "2,5oz",  "3oz",   "4oz", "5oz"};
-const std::vector<std::string> kPlatingComma = {"Bare PCB", "0,5oz", "1oz", "1,5oz", "2oz", "2,5oz", "3oz"};
-
-}  // namespace
-
 // The start-up routine, run when the main window is first shown.
 void TForm1::Button3Click() {
     settings::TForm4& splash = model.Form4();
@@ -63,9 +56,9 @@ void TForm1::Button3Click() {
         if (DecimalComma()) {
             Edit136.SetText("0,7");
             Edit138.SetText("1,4");
-            RadioGroup4.SetItems(kBaseCopperComma);
+            RadioGroup4.SetItems(shared_inputs::BaseCopperItems(/*metric=*/false, /*decimalComma=*/true));
             RadioGroup4.SetItemIndex(1);
-            RadioGroup1.SetItems(kPlatingComma);
+            RadioGroup1.SetItems(shared_inputs::PlatingItems(/*metric=*/false, /*decimalComma=*/true));
             RadioGroup1.SetItemIndex(2);
         } else {
             Edit136.SetText("0.7");

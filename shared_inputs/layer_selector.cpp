@@ -11,10 +11,14 @@ bool OnCalculatorTab(app::TForm1& f, int& tab) {
     return tab >= 0 && tab < app::kCalculatorCount;
 }
 
-// The layer switch: the section of the calculator on the current tab, then Solve.
+// The tabs whose calculators have a section of the layer switch, in the order tested.
+constexpr int kTabsWithLayerSection[] = {17, 1, 5, 2, 4, 14};
+
+// The layer switch: the section of the calculator on the current tab (the tab, not the
+// program index, decides; it is read again before each test), then Solve on every tab.
 void RadioGroup3Click(app::TForm1& f) {
-    int tab;
-    if (OnCalculatorTab(f, tab) && f.calculators[tab].layerSection) f.calculators[tab].layerSection();
+    for (int tab : kTabsWithLayerSection)
+        if (f.TabControl1.TabIndex() == tab && f.calculators[tab].layerSection) f.calculators[tab].layerSection();
     f.Button1Click();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests that drive the whole program model.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,17 +28,28 @@ inline std::unique_ptr<app::Driver> Started(app::DriverOptions options = {Instal
     return d;
 }
 
-// Counts the Solve runs that reach the solve routine of each calculator.
+// Counts the Solve runs that reach the solve routine of each calculator, in place of
+// those routines, while it lives.
 struct SolveCounter {
-    explicit SolveCounter(app::TForm1& form) {
-        for (int i = 0; i < app::kCalculatorCount; ++i) form.calculators[i].solve = [this, i] { ++runs[i]; };
+    explicit SolveCounter(app::TForm1& f) : form(f) {
+        for (int i = 0; i < app::kCalculatorCount; ++i) {
+            saved[i] = form.calculators[i].solve;
+            form.calculators[i].solve = [this, i] { ++runs[i]; };
+        }
     }
+    ~SolveCounter() {
+        for (int i = 0; i < app::kCalculatorCount; ++i) form.calculators[i].solve = saved[i];
+    }
+    SolveCounter(const SolveCounter&) = delete;
+    SolveCounter& operator=(const SolveCounter&) = delete;
     int Total() const {
         int n = 0;
         for (auto& [i, c] : runs) n += c;
         return n;
     }
+    app::TForm1& form;
     std::map<int, int> runs;
+    std::function<void()> saved[app::kCalculatorCount];
 };
 
 }  // namespace testing_support

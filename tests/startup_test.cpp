@@ -64,12 +64,12 @@ TEST(Startup, RegistryStatusOtherThanZeroShowsTheErrorLinkAndStillLoads) {
     EXPECT_EQ(d->Query("index", "TabControl1"), "3");
 }
 
-TEST(Startup, MetricUnitsRunTheUnitSwitchAndLeaveTheCopperFields) {
+TEST(Startup, MetricUnitsRunTheUnitSwitchAndKeepItsCopperFields) {
     auto d = Started({InstalledStore({{"Units", "1"}})});
     EXPECT_EQ(d->Query("index", "RadioGroup6"), "1");
     EXPECT_EQ(d->Stored("Units"), "1");
-    EXPECT_EQ(d->Query("text", "Edit136"), "1");
-    EXPECT_EQ(d->Query("text", "Edit138"), "1");
+    EXPECT_EQ(d->Query("text", "Edit136"), "25.4");  // the design 1 mil, converted
+    EXPECT_EQ(d->Query("text", "Edit138"), "25.4");
 }
 
 TEST(Startup, ProgramFiveSetsUpDifferentialPairs) {
