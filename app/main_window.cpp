@@ -99,10 +99,12 @@ void TForm1::RegisterHandlers() {
     shared_inputs::RegisterHandlers(*this);
     settings::RegisterOptionsMenu(*this);
     RegisterStatusClock(*this);
+    modules_ = CreateCalculatorModules(*this);
 
     LoadDescription("windows/Form1.txt");
     plat::Control& panels = *Find("Panel1");
     for (const Calculator& c : Calculators()) LoadPart(std::string("windows/panels/") + c.panel + ".txt", panels);
+    for (auto& module : modules_) module->Attach();
     BindInputKeys(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/calculator_module.h"
 #include "app/calculator_table.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -53,6 +54,7 @@ public:
     void UpdateConductorTemp();
 
 private:
+    std::vector<std::unique_ptr<CalculatorModule>> modules_;  // built before the description loads
     bool registered_;  // handlers registered and description loaded, before the references below
 
 public:
