@@ -1,0 +1,61 @@
+// From an empty process state to the main window shown through the Qt front end, on
+// the offscreen platform; the splash's 40 ms waits are left out.
+#ifdef MARVANE_WITH_QT
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+
+#include "app/model.h"
+#include "platform/settings_store.h"
+#include "qt_frontend/qt_services.h"
+#include "qt_frontend/view_set.h"
+#include "qt_frontend/control_widgets.h"
+#include "qt_frontend/window_view.h"
+
+namespace {
+
+// Paints and handles input like the program's pump, without the waits.
+class NoWaitPump : public plat::EventPump {
+public:
+    qtfe::ViewSet* views = nullptr;
+    void ProcessMessages() override {
+        if (views) views->RefreshAll();
+        QApplication::processEvents();
+    }
+    void Sleep(int) override {}
+};
+
+QApplication& Qt() {
+    static int argc = 1;
+    static char name[] = "marvane_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_QtStartToMainWindowShown(benchmark::State& state) {
+    Qt();
+    for (auto _ : state) {
+        qtfe::QtServices desktop;
+        plat::MemoryBackend store;
+        NoWaitPump pump;
+        plat::Services services = desktop.With(store);
+        services.pump = &pump;
+        app::Model model(services);
+        model.CreateWindows();
+        qtfe::ViewSet views(model.App());
+        desktop.Attach(views);
+        pump.views = &views;
+        views.CreateViews();
+        views.UserAction([&] { model.ShowMainWindow(); });
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(views.Find("Form1")->Window().isVisible());
+    }
+}
+BENCHMARK(BM_QtStartToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+#endif

@@ -1,0 +1,223 @@
+#include "qt_frontend/control_widgets.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt_frontend/qt_text.h"
+
+namespace qtfe {
+
+// ---- FormWindow ------------------------------------------------------------
+
+FormWindow::FormWindow() : QWidget(nullptr), client_(new QWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(client_);
+}
+
+void FormWindow::SetClientSize(QSize size) {
+    if (client_->size() != size || client_->minimumSize() != size) client_->setFixedSize(size);
+}
+
+void FormWindow::SetMenuBar(QMenuBar* menuBar) { layout()->setMenuBar(menuBar); }
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (closing) return event->accept();
+    event->ignore();
+    if (onCloseRequest) onCloseRequest();
+}
+
+// ---- RadioGroupBox ---------------------------------------------------------
+
+RadioGroupBox::RadioGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+void RadioGroupBox::SetItems(const QStringList& items, int columns) {
+    columns = std::max(1, columns);
+    bool same = columns == columns_ && static_cast<qsizetype>(buttons_.size()) == items.size();
+    for (size_t i = 0; same && i < buttons_.size(); ++i) same = buttons_[i]->text() == items[static_cast<qsizetype>(i)];
+    if (same) return;
+    columns_ = columns;
+    while (static_cast<qsizetype>(buttons_.size()) > items.size()) {
+        delete buttons_.back();
+        buttons_.pop_back();
+    }
+    while (static_cast<qsizetype>(buttons_.size()) < items.size()) {
+        auto* button = new QRadioButton(this);
+        // The model holds the selection: no button unchecks another by itself.
+        button->setAutoExclusive(false);
+        const int index = static_cast<int>(buttons_.size());
+        connect(button, &QRadioButton::clicked, this, [this, index] {
+            if (onUserSelect) onUserSelect(index);
+        });
+        button->show();
+        buttons_.push_back(button);
+    }
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setText(items[static_cast<qsizetype>(i)]);
+    Arrange();
+}
+
+void RadioGroupBox::SetIndex(int index) {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const bool checked = static_cast<int>(i) == index;
+        if (buttons_[i]->isChecked() != checked) buttons_[i]->setChecked(checked);
+    }
+}
+
+// Rows share the height under the caption evenly, the columns the width.
+void RadioGroupBox::Arrange() {
+    if (buttons_.empty()) return;
+    const int count = static_cast<int>(buttons_.size());
+    const int perColumn = (count + columns_ - 1) / columns_;
+    const int textHeight = fontMetrics().height();
+    const int buttonWidth = std::max(1, (width() - 10) / columns_);
+    const int free = std::max(perColumn, height() - textHeight - 5);
+    const int buttonHeight = free / perColumn;
+    const int topMargin = textHeight + 1 + (free % perColumn) / 2;
+    for (int i = 0; i < count; ++i)
+        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
+                                 buttonWidth, buttonHeight);
+}
+
+void RadioGroupBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    Arrange();
+}
+
+void RadioGroupBox::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Arrange();
+}
+
+// ---- UpDownArrows ----------------------------------------------------------
+
+UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    for (QToolButton* b : {up_, down_}) {
+        b->setArrowType(b == up_ ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRepeat(true);
+        // The arrows leave the focus where it is, so the field is not left.
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, up = b == up_] {
+            if (onUserSpin) onUserSpin(up);
+        });
+    }
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+// ---- StatusPanels ----------------------------------------------------------
+
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {}
+
+void StatusPanels::SetPanels(const std::vector<plat::StatusPanel>& panels) {
+    while (labels_.size() > panels.size()) {
+        delete labels_.back();
+        labels_.pop_back();
+    }
+    while (labels_.size() < panels.size()) {
+        auto* label = new QLabel(this);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setContentsMargins(3, 0, 3, 0);
+        label->show();
+        labels_.push_back(label);
+    }
+    std::vector<int> widths;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        widths.push_back(panels[i].width);
+        const QString text = ToQt(panels[i].text);
+        if (labels_[i]->text() != text) labels_[i]->setText(text);
+        const Qt::Alignment alignment = ToQtAlignment(panels[i].alignment);
+        if (labels_[i]->alignment() != alignment) labels_[i]->setAlignment(alignment);
+    }
+    if (widths != widths_) {
+        widths_ = widths;
+        Arrange();
+    }
+}
+
+void StatusPanels::Arrange() {
+    int x = 0;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const bool last = i + 1 == labels_.size();
+        const int w = last ? std::max(0, width() - x) : widths_[i];
+        labels_[i]->setGeometry(x, 0, w, height());
+        x += w;
+    }
+}
+
+void StatusPanels::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+// ---- ButtonList ------------------------------------------------------------
+
+void ButtonList::SetItems(const QStringList& items) {
+    while (static_cast<qsizetype>(buttons_.size()) > items.size()) {
+        delete buttons_.back();
+        buttons_.pop_back();
+    }
+    while (static_cast<qsizetype>(buttons_.size()) < items.size()) {
+        auto* button = new QPushButton(this);
+        const int index = static_cast<int>(buttons_.size());
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (onUserPress) onUserPress(index);
+        });
+        button->show();
+        buttons_.push_back(button);
+    }
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->text() != items[static_cast<qsizetype>(i)]) buttons_[i]->setText(items[static_cast<qsizetype>(i)]);
+    Arrange();
+}
+
+void ButtonList::Arrange() {
+    const int count = static_cast<int>(buttons_.size());
+    for (int i = 0; i < count; ++i) {
+        const int top = height() * i / count;
+        buttons_[i]->setGeometry(0, top, width(), height() * (i + 1) / count - top);
+    }
+}
+
+void ButtonList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+// ---- ShapeBox --------------------------------------------------------------
+
+void ShapeBox::SetShape(const std::string& type, QColor brush) {
+    if (type == type_ && brush == brush_) return;
+    type_ = type;
+    brush_ = brush;
+    update();
+}
+
+void ShapeBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setBrush(brush_);
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (type_ == "square" || type_ == "circle") {
+        const qreal side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    if (type_ == "ellipse" || type_ == "circle") p.drawEllipse(r);
+    else if (type_ == "roundrect") p.drawRoundedRect(r, 8, 8);
+    else p.drawRect(r);
+}
+
+}  // namespace qtfe

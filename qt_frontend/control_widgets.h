@@ -1,0 +1,122 @@
+#pragma once
+// The widgets that stand for model controls Qt has no ready widget for. Each shows
+// what it was last given and reports the user's action through a callback; none of
+// them keeps a state of its own that the model does not hold.
+#include <QGroupBox>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace qtfe {
+
+// A top-level window: an optional menu bar over a client area of a fixed size.
+class FormWindow : public QWidget {
+public:
+    FormWindow();
+    QWidget& Client() { return *client_; }
+    void SetClientSize(QSize size);
+    void SetMenuBar(QMenuBar* menuBar);
+
+    // The user's close (title-bar button, window manager); the window stays open
+    // unless `closing` is set, the model decides.
+    std::function<void()> onCloseRequest;
+    bool closing = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* client_;
+};
+
+// A captioned group of radio buttons laid out in columns.
+class RadioGroupBox : public QGroupBox {
+public:
+    explicit RadioGroupBox(QWidget* parent);
+    void SetItems(const QStringList& items, int columns);
+    void SetIndex(int index);
+    const std::vector<QRadioButton*>& Buttons() const { return buttons_; }
+
+    std::function<void(int)> onUserSelect;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Arrange();
+    std::vector<QRadioButton*> buttons_;
+    int columns_ = 1;
+};
+
+// The two arrow buttons of an up-down control, stacked.
+class UpDownArrows : public QWidget {
+public:
+    explicit UpDownArrows(QWidget* parent);
+    QToolButton& Up() { return *up_; }
+    QToolButton& Down() { return *down_; }
+
+    std::function<void(bool up)> onUserSpin;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// A status bar of fixed-width panels; the last one takes the rest of the width.
+class StatusPanels : public QWidget {
+public:
+    explicit StatusPanels(QWidget* parent);
+    void SetPanels(const std::vector<plat::StatusPanel>& panels);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Arrange();
+    std::vector<QLabel*> labels_;
+    std::vector<int> widths_;
+};
+
+// A column of push buttons, one per item.
+class ButtonList : public QWidget {
+public:
+    explicit ButtonList(QWidget* parent) : QWidget(parent) {}
+    void SetItems(const QStringList& items);
+
+    std::function<void(int)> onUserPress;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Arrange();
+    std::vector<QPushButton*> buttons_;
+};
+
+// A plain geometric shape.
+class ShapeBox : public QWidget {
+public:
+    explicit ShapeBox(QWidget* parent) : QWidget(parent) {}
+    void SetShape(const std::string& type, QColor brush);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string type_ = "rectangle";
+    QColor brush_ = Qt::white;
+};
+
+}  // namespace qtfe

@@ -1,0 +1,674 @@
+#include "qt_frontend/window_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "qt_frontend/control_widgets.h"
+#include "qt_frontend/pictures.h"
+#include "qt_frontend/qt_text.h"
+#include "qt_frontend/style_palettes.h"
+#include "qt_frontend/tab_strip.h"
+#include "qt_frontend/view_set.h"
+
+namespace qtfe {
+
+namespace {
+
+using Kind = plat::ControlKind;
+
+// The model's key code for a key the user pressed; 0 for keys that type no character.
+int ModelKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Delete: return 0;
+        default: break;
+    }
+    const QString text = event.text();
+    return text.size() == 1 ? text[0].unicode() : 0;
+}
+
+// A hint is "short|long": the tooltip shows the short part, the status bar the long one.
+QString ShortHint(const std::string& hint) { return ToQt(hint.substr(0, hint.find('|'))); }
+std::string LongHint(const std::string& hint) {
+    const auto bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+// What the status bar shows for the control under the mouse: its hint or its parents'.
+std::string HintOf(const plat::Control* control) {
+    for (; control; control = control->Parent())
+        if (!control->hint.empty()) return LongHint(control->hint);
+    return {};
+}
+
+Qt::WindowFlags FlagsFor(const plat::Form& form) {
+    if (form.borderless) return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+// The palette roles a kind of control paints its text and its background with.
+struct ColourRoles {
+    QPalette::ColorRole text = QPalette::WindowText;
+    QPalette::ColorRole background = QPalette::Window;
+    bool fill = true;  // the widget paints its background itself only when coloured
+};
+
+ColourRoles RolesOf(const plat::Control& control) {
+    switch (control.Kind()) {
+        case Kind::Edit:
+        case Kind::Memo:
+        case Kind::RichEdit:
+        case Kind::ComboBox: return {QPalette::Text, QPalette::Base, false};
+        case Kind::Button:
+        case Kind::BitBtn: return {QPalette::ButtonText, QPalette::Button, false};
+        case Kind::Label:
+        case Kind::StaticText: return {QPalette::WindowText, QPalette::Window,
+                                       !static_cast<const plat::Label&>(control).transparent};
+        default: return {};
+    }
+}
+
+std::string FontKey(const plat::Font& f) {
+    return f.name + '|' + std::to_string(f.height) + (f.bold ? "b" : "") + (f.italic ? "i" : "") +
+           (f.underline ? "u" : "");
+}
+
+QStringList ToQtList(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const auto& t : texts) list << ToQt(t);
+    return list;
+}
+
+enum Watch : unsigned { kHint = 1, kClick = 2, kKeys = 4, kExit = 8 };
+
+}  // namespace
+
+struct WindowView::Impl : QObject {
+    Impl(plat::Form& f, ViewSet& v) : form(f), views(v), window(std::make_unique<FormWindow>()) {}
+    ~Impl() override { dying = true; }
+
+    plat::Form& form;
+    ViewSet& views;
+    bool dying = false;
+    std::unique_ptr<FormWindow> window;
+    QMenuBar* menuBar = nullptr;
+
+    std::unordered_set<const plat::Control*> known;
+    std::unordered_map<const plat::Control*, QWidget*> widgets;
+    std::unordered_map<const plat::Control*, QAction*> actions;
+    std::unordered_map<const plat::Control*, QTimer*> timers;
+    std::vector<plat::StatusBar*> hintBars;
+
+    struct Watched {
+        plat::Control* control;
+        unsigned what;
+    };
+    std::unordered_map<const QObject*, Watched> watched;
+    const QObject* pressed = nullptr;
+
+    // What was last copied into a widget, so that an unchanged model touches nothing.
+    struct Applied {
+        std::string font;
+        std::optional<QRgb> text, background;
+        qint64 paletteKey = -1;
+        std::string picture;
+    };
+    std::unordered_map<const QWidget*, Applied> applied;
+
+    void Act(const std::function<void()>& action) { views.UserAction(action); }
+
+    QWidget* Create(plat::Control& c, QWidget* parent);
+    void Sync(plat::Control& parent, QWidget* parentWidget);
+    void SyncMenu(plat::Control& parent, QMenu* menu);
+    void RefreshCommon(plat::Control& c, QWidget& w);
+    void RefreshKind(plat::Control& c, QWidget& w);
+    void ApplyFont(QWidget& w, const plat::Font& font);
+    void ApplyColours(QWidget& w, const plat::Control& c);
+    void ShowPicture(QLabel& label, const std::string& picture, bool stretch);
+    void ShowHint(const std::string& text);
+    void Place();
+    bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+// ---- creation ----------------------------------------------------------------
+
+QWidget* WindowView::Impl::Create(plat::Control& c, QWidget* parent) {
+    known.insert(&c);
+    QWidget* w = nullptr;
+    unsigned watch = kHint;
+    switch (c.Kind()) {
+        case Kind::Label:
+        case Kind::StaticText:
+        case Kind::Image: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            if (c.Kind() == Kind::Image) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = label;
+            watch |= kClick;
+            break;
+        }
+        case Kind::Panel: {
+            auto* panel = new QLabel(parent);
+            panel->setTextFormat(Qt::PlainText);
+            panel->setAlignment(Qt::AlignCenter);
+            w = panel;
+            break;
+        }
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            auto& model = static_cast<plat::Edit&>(c);
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model](const QString& text) {
+                Act([&model, typed = FromQt(text)] { model.UserType(typed); });
+            });
+            w = edit;
+            watch |= kKeys | kExit;
+            break;
+        }
+        case Kind::Memo:
+        case Kind::RichEdit: {
+            auto* memo = new QPlainTextEdit(parent);
+            auto& model = static_cast<plat::Memo&>(c);
+            QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this, memo, &model] {
+                if (!model.readOnly) Act([&model, typed = FromQt(memo->toPlainText())] { model.SetText(typed); });
+            });
+            w = memo;
+            watch |= kKeys | kExit;
+            break;
+        }
+        case Kind::Button:
+        case Kind::BitBtn: {
+            auto* button = new QPushButton(parent);
+            QObject::connect(button, &QPushButton::clicked, button, [this, &c] { Act([&c] { c.UserClick(); }); });
+            w = button;
+            break;
+        }
+        case Kind::CheckBox: {
+            auto* box = new QCheckBox(parent);
+            QObject::connect(box, &QCheckBox::clicked, box, [this, &c] { Act([&c] { c.UserClick(); }); });
+            w = box;
+            watch |= kKeys;
+            break;
+        }
+        case Kind::RadioGroup: {
+            auto* group = new RadioGroupBox(parent);
+            auto& model = static_cast<plat::RadioGroup&>(c);
+            group->onUserSelect = [this, &model](int i) { Act([&model, i] { model.UserSelect(i); }); };
+            w = group;
+            break;
+        }
+        case Kind::GroupBox: w = new QGroupBox(parent); break;
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            auto& model = static_cast<plat::ComboBox&>(c);
+            QObject::connect(combo, &QComboBox::activated, combo,
+                             [this, &model](int i) { Act([&model, i] { model.UserChoose(i); }); });
+            w = combo;
+            watch |= kKeys;
+            break;
+        }
+        case Kind::TabControl: {
+            auto* tabs = new TabStrip(parent);
+            auto& model = static_cast<plat::TabControl&>(c);
+            tabs->onUserSelect = [this, &model](int i) { Act([&model, i] { model.UserSelect(i); }); };
+            w = tabs;
+            break;
+        }
+        case Kind::TrackBar: {
+            auto* slider = new QSlider(Qt::Horizontal, parent);
+            slider->setTickPosition(QSlider::TicksBelow);
+            auto& model = static_cast<plat::TrackBar&>(c);
+            QObject::connect(slider, &QSlider::valueChanged, slider,
+                             [this, &model](int v) { Act([&model, v] { model.SetPosition(v); }); });
+            w = slider;
+            break;
+        }
+        case Kind::UpDown: {
+            auto* arrows = new UpDownArrows(parent);
+            auto& model = static_cast<plat::UpDown&>(c);
+            arrows->onUserSpin = [this, &model](bool up) { Act([&model, up] { model.UserSpin(up); }); };
+            w = arrows;
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto* bar = new QProgressBar(parent);
+            bar->setTextVisible(false);
+            w = bar;
+            break;
+        }
+        case Kind::StatusBar:
+            w = new StatusPanels(parent);
+            hintBars.push_back(static_cast<plat::StatusBar*>(&c));
+            break;
+        case Kind::Shape: w = new ShapeBox(parent); break;
+        case Kind::ButtonGroup: {
+            auto* list = new ButtonList(parent);
+            auto& model = static_cast<plat::ButtonGroup&>(c);
+            list->onUserPress = [this, &model](int i) { Act([&model, i] { model.UserPress(i); }); };
+            w = list;
+            break;
+        }
+        case Kind::Timer: {
+            auto* timer = new QTimer(window.get());
+            auto& model = static_cast<plat::Timer&>(c);
+            QObject::connect(timer, &QTimer::timeout, timer, [this, &model] { Act([&model] { model.Tick(); }); });
+            timers[&c] = timer;
+            return nullptr;
+        }
+        case Kind::MainMenu:
+            if (!menuBar) {
+                menuBar = new QMenuBar(window.get());
+                window->SetMenuBar(menuBar);
+            }
+            return nullptr;
+        case Kind::MenuItem:
+        case Kind::PrinterSetupDialog:
+        case Kind::Form: return nullptr;
+    }
+    widgets[&c] = w;
+    watched[w] = {&c, watch};
+    w->installEventFilter(this);
+    return w;
+}
+
+// ---- refresh -------------------------------------------------------------------
+
+void WindowView::Impl::Sync(plat::Control& parent, QWidget* parentWidget) {
+    for (plat::Control* child : parent.Children()) {
+        if (!known.count(child)) Create(*child, parentWidget);
+        if (child->Kind() == Kind::MainMenu) {
+            if (menuBar) SyncMenu(*child, nullptr);
+            continue;
+        }
+        if (auto t = timers.find(child); t != timers.end()) {
+            QTimer& timer = *t->second;
+            const int interval = static_cast<plat::Timer*>(child)->interval;
+            if (timer.interval() != interval) timer.setInterval(interval);
+            const bool run = child->enabled && timer.interval() > 0;
+            if (run != timer.isActive()) run ? timer.start() : timer.stop();
+            continue;
+        }
+        auto w = widgets.find(child);
+        if (w == widgets.end()) continue;
+        {
+            const QSignalBlocker block(w->second);
+            RefreshKind(*child, *w->second);
+            RefreshCommon(*child, *w->second);
+        }
+        Sync(*child, w->second);
+    }
+}
+
+void WindowView::Impl::SyncMenu(plat::Control& parent, QMenu* menu) {
+    for (plat::Control* child : parent.Children()) {
+        auto* item = dynamic_cast<plat::MenuItem*>(child);
+        if (!item) continue;
+        QAction*& action = actions[item];
+        if (!action) {
+            QWidget* holder = menu ? static_cast<QWidget*>(menu) : menuBar;
+            if (!item->Children().empty()) {
+                auto* sub = new QMenu(holder);
+                action = sub->menuAction();
+            } else {
+                action = new QAction(holder);
+                QObject::connect(action, &QAction::triggered, action, [this, item] { Act([item] { item->UserClick(); }); });
+            }
+            holder->addAction(action);
+        }
+        action->setSeparator(item->IsSeparator());
+        const QString text = ToQt(item->caption);
+        if (action->text() != text) action->setText(text);
+        if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
+        if (action->isVisible() != item->visible) action->setVisible(item->visible);
+        const QString picture = ToQt(item->picture);
+        if (action->property("picture").toString() != picture) {
+            action->setProperty("picture", picture);
+            action->setIcon(picture.isEmpty() ? QIcon() : QIcon(RenderPicture(item->picture, QSize(16, 16), true)));
+        }
+        if (action->menu()) SyncMenu(*item, action->menu());
+    }
+}
+
+void WindowView::Impl::RefreshCommon(plat::Control& c, QWidget& w) {
+    const QRect geometry(c.left, c.top, c.width, c.height);
+    if (w.geometry() != geometry) w.setGeometry(geometry);
+    if (w.testAttribute(Qt::WA_ForceDisabled) == c.enabled) w.setEnabled(c.enabled);
+    const QString tip = ShortHint(c.hint);
+    if (w.toolTip() != tip) w.setToolTip(tip);
+    const bool hand = c.cursor == "hand";
+    if (hand != w.testAttribute(Qt::WA_SetCursor)) hand ? w.setCursor(Qt::PointingHandCursor) : w.unsetCursor();
+    ApplyFont(w, c.font);
+    ApplyColours(w, c);
+    if (w.isHidden() == c.visible) w.setVisible(c.visible);
+}
+
+void WindowView::Impl::ApplyFont(QWidget& w, const plat::Font& font) {
+    std::string key = FontKey(font);
+    Applied& a = applied[&w];
+    if (a.font == key) return;
+    a.font = std::move(key);
+    w.setFont(ToQFont(font));
+}
+
+// Only the roles a control colours are set; every other role follows the parent, so a
+// coloured window shows through its children as the model means it to.
+void WindowView::Impl::ApplyColours(QWidget& w, const plat::Control& c) {
+    const ColourRoles roles = RolesOf(c);
+    const bool own = ControlColoursShown();
+    const std::optional<QColor> text = own ? ToQColor(c.font.color) : std::nullopt;
+    std::optional<QColor> background = own ? ToQColor(c.color) : std::nullopt;
+    const bool unitBox = c.Kind() == Kind::Edit && static_cast<const plat::Edit&>(c).borderless;
+    if (unitBox) background = QColor(Qt::transparent);
+
+    Applied& a = applied[&w];
+    const qint64 paletteKey = QApplication::palette().cacheKey();
+    const std::optional<QRgb> textKey = text ? std::optional<QRgb>(text->rgba()) : std::nullopt;
+    const std::optional<QRgb> backKey = background ? std::optional<QRgb>(background->rgba()) : std::nullopt;
+    if (a.paletteKey == paletteKey && a.text == textKey && a.background == backKey) return;
+    a.paletteKey = paletteKey, a.text = textKey, a.background = backKey;
+
+    QPalette palette;  // nothing resolved yet
+    // An unset colour is the style's own, not a coloured parent's; disabled text stays greyed.
+    const QColor textColour = text ? *text : QApplication::palette(&w).color(QPalette::Active, roles.text);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, roles.text, textColour);
+        if (c.Kind() == Kind::ComboBox) palette.setColor(group, QPalette::ButtonText, textColour);
+    }
+    if (background) palette.setColor(roles.background, *background);
+    w.setPalette(palette);
+    const bool fill = background && roles.fill && !unitBox;
+    if (w.autoFillBackground() != fill) w.setAutoFillBackground(fill);
+}
+
+void WindowView::Impl::ShowPicture(QLabel& label, const std::string& picture, bool stretch) {
+    std::string key = picture + '|' + std::to_string(label.width()) + 'x' + std::to_string(label.height()) +
+                      (stretch ? "s" : "");
+    Applied& a = applied[&label];
+    if (a.picture == key) return;
+    a.picture = std::move(key);
+    label.setPixmap(picture.empty() ? QPixmap() : RenderPicture(picture, label.size(), stretch));
+}
+
+void WindowView::Impl::RefreshKind(plat::Control& c, QWidget& w) {
+    switch (c.Kind()) {
+        case Kind::Label:
+        case Kind::StaticText: {
+            auto& model = static_cast<plat::Label&>(c);
+            auto& label = static_cast<QLabel&>(w);
+            const QString text = PlainCaption(model.caption);
+            if (label.text() != text) label.setText(text);
+            if (label.wordWrap() != model.wordWrap) label.setWordWrap(model.wordWrap);
+            const Qt::Alignment alignment = (ToQtAlignment(model.alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+            if (label.alignment() != alignment) label.setAlignment(alignment);
+            break;
+        }
+        case Kind::Panel: {
+            auto& panel = static_cast<QLabel&>(w);
+            const QString text = PlainCaption(c.caption);
+            if (panel.text() != text) panel.setText(text);
+            break;
+        }
+        case Kind::Image: {
+            auto& model = static_cast<plat::Image&>(c);
+            auto& label = static_cast<QLabel&>(w);
+            if (label.size() != QSize(c.width, c.height)) label.resize(c.width, c.height);
+            ShowPicture(label, model.picture, model.stretch);
+            break;
+        }
+        case Kind::Edit: {
+            auto& model = static_cast<plat::Edit&>(c);
+            auto& edit = static_cast<QLineEdit&>(w);
+            const QString text = ToQt(model.Text());
+            if (edit.text() != text) edit.setText(text);
+            const bool readOnly = model.readOnly || model.borderless;
+            if (edit.isReadOnly() != readOnly) edit.setReadOnly(readOnly);
+            if (edit.hasFrame() == model.borderless) edit.setFrame(!model.borderless);
+            const int maxLength = model.maxLength > 0 ? model.maxLength : 32767;
+            if (edit.maxLength() != maxLength) edit.setMaxLength(maxLength);
+            const Qt::Alignment alignment = ToQtAlignment(model.alignment);
+            if (edit.alignment() != alignment) edit.setAlignment(alignment);
+            break;
+        }
+        case Kind::Memo:
+        case Kind::RichEdit: {
+            auto& model = static_cast<plat::Memo&>(c);
+            auto& memo = static_cast<QPlainTextEdit&>(w);
+            const QString text = ToQt(model.Text());
+            if (memo.toPlainText() != text) memo.setPlainText(text);
+            if (memo.isReadOnly() != model.readOnly) memo.setReadOnly(model.readOnly);
+            memo.setLineWrapMode(model.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            memo.setVerticalScrollBarPolicy(model.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            break;
+        }
+        case Kind::Button:
+        case Kind::BitBtn: {
+            auto& model = static_cast<plat::Button&>(c);
+            auto& button = static_cast<QPushButton&>(w);
+            const QString text = ToQt(model.caption);
+            if (button.text() != text) button.setText(text);
+            Applied& a = applied[&w];
+            if (a.picture != model.glyph) {
+                a.picture = model.glyph;
+                button.setIcon(model.glyph.empty() ? QIcon() : QIcon(RenderPicture(model.glyph, QSize(16, 16), true)));
+            }
+            break;
+        }
+        case Kind::CheckBox: {
+            auto& model = static_cast<plat::CheckBox&>(c);
+            auto& box = static_cast<QCheckBox&>(w);
+            const QString text = ToQt(model.caption);
+            if (box.text() != text) box.setText(text);
+            if (box.isChecked() != model.Checked()) box.setChecked(model.Checked());
+            break;
+        }
+        case Kind::RadioGroup: {
+            auto& model = static_cast<plat::RadioGroup&>(c);
+            auto& group = static_cast<RadioGroupBox&>(w);
+            const QString title = ToQt(model.caption);
+            if (group.title() != title) group.setTitle(title);
+            group.SetItems(ToQtList(model.Items()), model.columns);
+            group.SetIndex(model.ItemIndex());
+            break;
+        }
+        case Kind::GroupBox: {
+            auto& group = static_cast<QGroupBox&>(w);
+            const QString title = ToQt(c.caption);
+            if (group.title() != title) group.setTitle(title);
+            break;
+        }
+        case Kind::ComboBox: {
+            auto& model = static_cast<plat::ComboBox&>(c);
+            auto& combo = static_cast<QComboBox&>(w);
+            const QStringList items = ToQtList(model.Items());
+            bool same = combo.count() == items.size();
+            for (int i = 0; same && i < combo.count(); ++i) same = combo.itemText(i) == items[i];
+            if (!same) {
+                combo.clear();
+                combo.addItems(items);
+            }
+            if (combo.currentIndex() != model.ItemIndex()) combo.setCurrentIndex(model.ItemIndex());
+            if (combo.maxVisibleItems() != model.dropDownCount) combo.setMaxVisibleItems(model.dropDownCount);
+            break;
+        }
+        case Kind::TabControl: {
+            auto& model = static_cast<plat::TabControl&>(c);
+            auto& tabs = static_cast<TabStrip&>(w);
+            tabs.SetMultiLine(model.multiLine);
+            tabs.SetHotTrack(model.hotTrack);
+            tabs.SetTabs(ToQtList(model.Tabs()));
+            tabs.SetCurrent(model.TabIndex());
+            break;
+        }
+        case Kind::TrackBar: {
+            auto& model = static_cast<plat::TrackBar&>(c);
+            auto& slider = static_cast<QSlider&>(w);
+            if (slider.minimum() != model.min || slider.maximum() != model.max) slider.setRange(model.min, model.max);
+            if (slider.value() != model.Position()) slider.setValue(model.Position());
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto& model = static_cast<plat::ProgressBar&>(c);
+            auto& bar = static_cast<QProgressBar&>(w);
+            // An empty range would make Qt show a busy bar.
+            const int max = model.max > model.min ? model.max : model.min + 1;
+            if (bar.minimum() != model.min || bar.maximum() != max) bar.setRange(model.min, max);
+            if (bar.value() != model.Position()) bar.setValue(model.Position());
+            break;
+        }
+        case Kind::StatusBar: static_cast<StatusPanels&>(w).SetPanels(static_cast<plat::StatusBar&>(c).panels); break;
+        case Kind::Shape: {
+            auto& model = static_cast<plat::Shape&>(c);
+            static_cast<ShapeBox&>(w).SetShape(model.shapeType, ToQColor(model.brushColor).value_or(Qt::white));
+            break;
+        }
+        case Kind::ButtonGroup:
+            static_cast<ButtonList&>(w).SetItems(ToQtList(static_cast<plat::ButtonGroup&>(c).Items()));
+            break;
+        default: break;
+    }
+}
+
+void WindowView::Impl::Place() {
+    window->adjustSize();
+    if (!form.centred) return window->move(form.left, form.top);
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+// ---- the user's input ----------------------------------------------------------
+
+void WindowView::Impl::ShowHint(const std::string& text) {
+    if (views.Refreshing()) return;
+    for (plat::StatusBar* bar : hintBars) {
+        if (!bar->autoHint || bar->panels.empty() || bar->panels[0].text == text) continue;
+        Act([bar, text] { bar->panels[0].text = text; });
+    }
+}
+
+bool WindowView::Impl::eventFilter(QObject* object, QEvent* event) {
+    if (dying) return false;
+    auto found = watched.find(object);
+    if (found == watched.end()) return false;
+    plat::Control& c = *found->second.control;
+    const unsigned what = found->second.what;
+    switch (event->type()) {
+        case QEvent::Enter:
+            if (what & kHint) ShowHint(HintOf(&c));
+            break;
+        case QEvent::Leave:
+            if (what & kHint) ShowHint(HintOf(c.Parent()));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if ((what & kClick) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                pressed = object;
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!(what & kClick) || mouse->button() != Qt::LeftButton) break;
+            const bool inside = pressed == object &&
+                                static_cast<QWidget*>(object)->rect().contains(mouse->position().toPoint());
+            pressed = nullptr;
+            if (inside) Act([&c] { c.UserClick(); });
+            return true;
+        }
+        case QEvent::KeyPress:
+            if (what & kKeys)
+                if (const int key = ModelKey(*static_cast<QKeyEvent*>(event))) Act([&c, key] { c.UserKey(key); });
+            break;
+        case QEvent::FocusOut: {
+            // Leaving the field for another control of the window; not a window losing
+            // focus, a menu opening, or the model hiding the field.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if ((what & kExit) && !views.Refreshing() && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+                Act([&c] { c.UserExit(); });
+            break;
+        }
+        default: break;
+    }
+    return false;
+}
+
+// ---- WindowView ----------------------------------------------------------------
+
+WindowView::WindowView(plat::Form& form, ViewSet& views) : impl_(std::make_unique<Impl>(form, views)) {
+    impl_->window->setWindowFlags(FlagsFor(form));
+    impl_->window->setObjectName(ToQt(form.Name()));
+    impl_->window->onCloseRequest = [this] { impl_->views.UserClose(*this); };
+    impl_->widgets[&form] = &impl_->window->Client();
+    impl_->watched[&impl_->window->Client()] = {&form, kHint};
+    impl_->window->Client().installEventFilter(impl_.get());
+    Refresh();
+}
+
+WindowView::~WindowView() = default;
+
+plat::Form& WindowView::Form() const { return impl_->form; }
+FormWindow& WindowView::Window() const { return *impl_->window; }
+QMenuBar* WindowView::MenuBar() const { return impl_->menuBar; }
+
+QWidget* WindowView::WidgetOf(const plat::Control& control) const {
+    auto it = impl_->widgets.find(&control);
+    return it == impl_->widgets.end() ? nullptr : it->second;
+}
+
+QTimer* WindowView::TimerOf(const plat::Control& timer) const {
+    auto it = impl_->timers.find(&timer);
+    return it == impl_->timers.end() ? nullptr : it->second;
+}
+
+void WindowView::Refresh() {
+    Impl& d = *impl_;
+    plat::Form& form = d.form;
+    FormWindow& window = *d.window;
+
+    const Qt::WindowFlags flags = FlagsFor(form);
+    if (window.windowFlags() != flags) window.setWindowFlags(flags);
+    const QString title = ToQt(form.caption);
+    if (window.windowTitle() != title) window.setWindowTitle(title);
+    window.SetClientSize(QSize(form.clientWidth, form.clientHeight));
+    QWidget& client = window.Client();
+    d.ApplyFont(client, form.font);
+    d.ApplyColours(client, form);
+    d.Sync(form, &client);
+
+    // Only this window: other windows are not its children and keep their own state.
+    if (window.testAttribute(Qt::WA_ForceDisabled) == form.enabled) window.setEnabled(form.enabled);
+    if (form.visible && !window.isVisible()) {
+        d.Place();
+        window.show();
+    } else if (!form.visible && window.isVisible()) {
+        window.hide();
+    }
+}
+
+}  // namespace qtfe

@@ -1,0 +1,42 @@
+#pragma once
+// One window of the model as a real top-level Qt window: a widget for each control,
+// the main menu as a menu bar, a QTimer for each timer. The model is the only state:
+// Refresh() copies it into the widgets, and the user's input goes back as the user's
+// actions through the ViewSet.
+#include <memory>
+
+#include "platform/form.h"
+
+class QMenuBar;
+class QTimer;
+class QWidget;
+
+namespace qtfe {
+
+class FormWindow;
+class ViewSet;
+
+class WindowView {
+public:
+    WindowView(plat::Form& form, ViewSet& views);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    plat::Form& Form() const;
+    FormWindow& Window() const;
+
+    void Refresh();
+
+    // What stands for a control; null when it has none (yet).
+    QWidget* WidgetOf(const plat::Control& control) const;
+    QTimer* TimerOf(const plat::Control& timer) const;
+    QMenuBar* MenuBar() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qtfe

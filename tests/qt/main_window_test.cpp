@@ -1,0 +1,206 @@
+// The front end on the offscreen platform: the real model behind real widgets.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/exceptions.h"
+#include "qt_frontend/control_widgets.h"
+#include "qt_frontend/qt_text.h"
+#include "qt_frontend/style_palettes.h"
+#include "qt_frontend/tab_strip.h"
+#include "settings/program_options.h"
+#include "tests/qt/qt_environment.h"
+
+namespace qtfe::testing {
+namespace {
+
+TEST(QtMainWindow, ComesUpWithTabsMenusAndScreenshot) {
+    Program p;
+    WindowView& main = p.View("Form1");
+    FormWindow& window = main.Window();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Client().size(), QSize(963, 763));
+    EXPECT_FALSE(p.View("Form4").Window().isVisible()) << "the splash closes when the start-up ends";
+    for (const auto& line : p.log.Lines()) EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+
+    // Every control's widget shows the model's visibility and enabled state.
+    for (const auto& component : main.Form().Components()) {
+        QWidget* w = main.WidgetOf(*component);
+        if (!w) continue;
+        bool enabled = true;
+        for (const plat::Control* c = component.get(); c; c = c->Parent()) enabled = enabled && c->enabled;
+        EXPECT_EQ(w->isVisibleTo(&window.Client()), component->Showing()) << component->Name();
+        EXPECT_EQ(w->isEnabled(), enabled) << component->Name();
+    }
+
+    // Twenty tabs, each wide enough for its text, all above the calculator panel.
+    auto& tabs = p.WidgetAs<TabStrip>("Form1", "TabControl1");
+    const auto& model = p.model->Form1().TabControl1;
+    ASSERT_EQ(tabs.Tabs().size(), 20);
+    EXPECT_EQ(tabs.Current(), model.TabIndex());
+    const QFontMetrics fm(tabs.font());
+    const int panelTop = p.model->Form1().Panel1.top;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(tabs.Tabs()[i], ToQt(model.Tabs()[i]));
+        const QRect r = tabs.TabRect(i);
+        EXPECT_GE(r.width(), fm.size(Qt::TextShowMnemonic, tabs.Tabs()[i]).width() + 8) << i;
+        EXPECT_TRUE(QRect(0, 0, tabs.width(), panelTop).contains(r)) << i;
+    }
+
+    // The menu bar: the top-level items in order, the "|" divider greyed.
+    QMenuBar* bar = main.MenuBar();
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* a : bar->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Program Function", "&Tools", "&EDA Resources", "&Help", "|",
+                                   "&Contact Korvel PCB Design, Inc."}));
+    EXPECT_FALSE(bar->actions()[5]->isEnabled());
+    ASSERT_NE(bar->actions()[0]->menu(), nullptr);
+    EXPECT_TRUE(bar->actions()[0]->menu()->actions()[2]->isSeparator());
+
+    QTimer* clock = main.TimerOf(p.model->Form1().Timer1);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->isActive());
+    EXPECT_EQ(clock->interval(), 750);
+
+    const QString dir = QStringLiteral(MARVANE_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(window.grab().save(dir + "/main_window.png", "PNG"));
+}
+
+TEST(QtMainWindow, TabClickSwitchesThePanelThroughTheModel) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    auto& tabs = p.WidgetAs<TabStrip>("Form1", "TabControl1");
+    const int before = form.TabControl1.TabIndex();
+    const int target = before == 9 ? 3 : 9;
+
+    Click(tabs, tabs.TabRect(target).center());
+    EXPECT_EQ(form.TabControl1.TabIndex(), target);
+    EXPECT_EQ(tabs.Current(), target);
+    EXPECT_TRUE(form.Panel(target).visible);
+    EXPECT_FALSE(form.Panel(before).visible);
+    EXPECT_TRUE(p.Widget("Form1", form.Panel(target).Name()).isVisible());
+    EXPECT_FALSE(p.Widget("Form1", form.Panel(before).Name()).isVisible());
+
+    // A handler that refuses the change keeps the strip where the model is.
+    form.TabControl1.Bind(plat::EventKind::Changing, "Refuse", [](plat::EventArgs& e) { e.allow = false; });
+    Click(tabs, tabs.TabRect(before).center());
+    EXPECT_EQ(form.TabControl1.TabIndex(), target);
+    EXPECT_EQ(tabs.Current(), target);
+}
+
+TEST(QtMainWindow, UserInputReachesTheModel) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+
+    auto& edit = p.WidgetAs<QLineEdit>("Form1", "Edit1");
+    edit.setText("20");  // the cursor at the end, as after a click into the field
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(&edit, &key);
+    EXPECT_EQ(form.Edit1.Text(), "205");
+
+    form.Edit1.SetText("20");
+    p.views->RefreshAll();
+    auto& arrows = p.WidgetAs<UpDownArrows>("Form1", "UpDown1");
+    arrows.Up().click();
+    EXPECT_EQ(form.Edit1.Text(), "21");
+    EXPECT_EQ(edit.text(), "21");
+
+    auto& units = p.WidgetAs<RadioGroupBox>("Form1", "RadioGroup6");
+    ASSERT_EQ(units.Buttons().size(), 2u);
+    units.Buttons()[1]->click();
+    EXPECT_EQ(form.RadioGroup6.ItemIndex(), 1);
+    EXPECT_TRUE(units.Buttons()[1]->isChecked());
+    EXPECT_FALSE(units.Buttons()[0]->isChecked());
+
+    // An error in a handler goes to the exception box and the program goes on.
+    plat::Control& follow = *form.Find("Label51");
+    follow.Bind(plat::EventKind::Click, "Boom", [](plat::EventArgs&) { throw plat::Exception("boom"); });
+    auto& label = p.WidgetAs<QLabel>("Form1", "Label51");
+    Click(label, label.rect().center());
+    EXPECT_TRUE(p.Logged("error: boom"));
+    EXPECT_TRUE(p.View("Form1").Window().isVisible());
+}
+
+TEST(QtMainWindow, KeysFocusAndHintsReachTheModel) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    std::vector<int> pressed;
+    int exits = 0;
+    form.Edit7.Bind(plat::EventKind::KeyPress, "Record", [&](plat::EventArgs& e) { pressed.push_back(e.key); });
+    form.Edit7.Bind(plat::EventKind::Exit, "Count", [&](plat::EventArgs&) { ++exits; });
+    auto& edit = p.WidgetAs<QLineEdit>("Form1", "Edit7");
+
+    for (auto [key, text] : {std::pair{Qt::Key_Return, "\r"}, std::pair{Qt::Key_Escape, "\x1b"}, std::pair{Qt::Key_A, "a"},
+                             std::pair{Qt::Key_Left, ""}}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &event);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{13, 27, 'a'}));
+
+    // Leaving for another control is an exit; the window losing the focus is not.
+    for (auto [reason, counted] : {std::pair{Qt::TabFocusReason, 1}, std::pair{Qt::MouseFocusReason, 2},
+                                   std::pair{Qt::ActiveWindowFocusReason, 2}, std::pair{Qt::PopupFocusReason, 2}}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&edit, &out);
+        EXPECT_EQ(exits, counted) << reason;
+    }
+
+    // The status bar shows the hint of the control under the mouse, or of its parent.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&edit, &enter);
+    EXPECT_EQ(form.StatusBar1.panels.at(0).text, form.Edit7.hint);
+    EXPECT_EQ(edit.toolTip(), ToQt(form.Edit7.hint));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&edit, &leave);
+    EXPECT_EQ(form.StatusBar1.panels.at(0).text, form.GroupBox9.hint);
+}
+
+TEST(QtMainWindow, WindowsTakeInputOnTheirOwn) {
+    Program p;
+    plat::Form& options = p.View("Form6").Form();
+    p.views->UserAction([&] {
+        p.model->Form1().enabled = false;
+        options.Show();
+    });
+    EXPECT_FALSE(p.View("Form1").Window().isEnabled());
+    EXPECT_TRUE(p.View("Form6").Window().isVisible());
+    EXPECT_TRUE(p.View("Form6").Window().isEnabled());
+    EXPECT_TRUE(p.Widget("Form6", "CheckBox1").isEnabled());
+
+    // The title bar's close asks the model, which hides the window.
+    QCloseEvent close;
+    QApplication::sendEvent(&p.View("Form6").Window(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(options.visible);
+    EXPECT_FALSE(p.View("Form6").Window().isVisible());
+}
+
+TEST(QtFrontEndText, CaptionsLoseTheirAcceleratorMarks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&File", "File"}, {"Bandwidth && Max", "Bandwidth & Max"}, {"a&&&b", "a&b"}, {"end&", "end"}, {"", ""}};
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(PlainCaption(caption), QString(shown)) << caption;
+}
+
+TEST(QtFrontEndStyles, EveryStyleTheProgramOffersApplies) {
+    for (const std::string& name : settings::StyleNames()) EXPECT_TRUE(ApplyStyle(name)) << name;
+    EXPECT_FALSE(ApplyStyle("No Such Style"));
+}
+
+}  // namespace
+}  // namespace qtfe::testing

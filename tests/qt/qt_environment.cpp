@@ -1,0 +1,86 @@
+#include "tests/qt/qt_environment.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qtfe::testing {
+
+namespace {
+
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "marvane_qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+}  // namespace
+
+// The start-up as the program runs it: windows, views, then the main window's first show.
+Program::Program() {
+    plat::Services s;
+    s.messages = &messages;
+    s.shell = &shell;
+    s.clock = &clock;
+    s.pump = &pump;
+    s.printer = &printer;
+    s.styles = &styles;
+    s.process = &exit;
+    s.settings = &store;
+    model = std::make_unique<app::Model>(s);
+    model->App().Dispatch([this] { model->CreateWindows(); });
+    views = std::make_unique<ViewSet>(model->App());
+    pump.Attach(views.get());
+    views->CreateViews();
+    views->UserAction([this] { model->ShowMainWindow(); });
+}
+
+Program::~Program() {
+    pump.Attach(nullptr);
+    views.reset();
+}
+
+WindowView& Program::View(const std::string& formName) const {
+    WindowView* view = views->Find(formName);
+    if (!view) throw std::invalid_argument("no view of " + formName);
+    return *view;
+}
+
+QWidget& Program::Widget(const std::string& formName, const std::string& control) const {
+    WindowView& view = View(formName);
+    plat::Control* c = view.Form().Find(control);
+    QWidget* w = c ? view.WidgetOf(*c) : nullptr;
+    if (!w) throw std::invalid_argument("no widget for " + formName + "." + control);
+    return *w;
+}
+
+bool Program::Logged(const std::string& line) const {
+    const auto& lines = log.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+void Click(QWidget& widget, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(widget.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+}  // namespace qtfe::testing
