@@ -11,8 +11,9 @@ class TForm1;
 class CalculatorModule {
 public:
     virtual ~CalculatorModule() = default;
-    // Runs once the window and every panel have loaded: take the panel's controls and
-    // fill the hooks of the frame (TForm1::calculators, unitContributions, ...).
+    // Runs once every window has been created (the main window with all its panels, the
+    // Program Options window, ...): take the panel's controls and fill the hooks of the
+    // frame (TForm1::calculators, unitContributions, TForm6's effects, ...).
     virtual void Attach() = 0;
 };
 

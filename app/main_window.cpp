@@ -104,8 +104,11 @@ void TForm1::RegisterHandlers() {
     LoadDescription("windows/Form1.txt");
     plat::Control& panels = *Find("Panel1");
     for (const Calculator& c : Calculators()) LoadPart(std::string("windows/panels/") + c.panel + ".txt", panels);
-    for (auto& module : modules_) module->Attach();
     BindInputKeys(*this);
+}
+
+void TForm1::AttachCalculatorModules() {
+    for (auto& module : modules_) module->Attach();
 }
 
 std::string TForm1::Fixup(const std::string& formatted) const { return plat::CommaFixup(formatted, DecimalComma()); }

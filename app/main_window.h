@@ -48,6 +48,9 @@ public:
     void Button1Click();  // Solve
     void TabControl1Change();
     void RunSetupStep(int index);
+    // Once every window exists: the modules take their controls and fill the hooks
+    // (some of them on the Program Options window, created after this one).
+    void AttachCalculatorModules();
     void Button3Click();  // start-up routine
     void UpdateTempRise();
     void UpdateAmbientTemp();

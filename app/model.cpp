@@ -34,6 +34,7 @@ void Model::CreateWindows() {
     form6_ = std::make_unique<settings::TForm6>(*this);
     form8_ = std::make_unique<settings::TForm8>(*this);
     form9_ = std::make_unique<info_windows::TForm9>(*this);
+    form1_->AttachCalculatorModules();
     for (plat::Form* f : {static_cast<plat::Form*>(form1_.get()), static_cast<plat::Form*>(form2_.get()),
                           static_cast<plat::Form*>(form4_.get()), static_cast<plat::Form*>(form5_.get()),
                           static_cast<plat::Form*>(form6_.get()), static_cast<plat::Form*>(form8_.get()),

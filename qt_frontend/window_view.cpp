@@ -374,12 +374,14 @@ void WindowView::Impl::ApplyFont(QWidget& w, const plat::Font& font) {
 }
 
 // Only the roles a control colours are set; every other role follows the parent, so a
-// coloured window shows through its children as the model means it to.
+// coloured window shows through its children as the model means it to. The model's
+// colours always show, as the style in force draws them. A window that keeps the light
+// look sets every role on each control, so no role of a dark style reaches it.
 void WindowView::Impl::ApplyColours(QWidget& w, const plat::Control& c) {
     const ColourRoles roles = RolesOf(c);
-    const bool own = ControlColoursShown();
-    const std::optional<QColor> text = own ? ToQColor(c.font.color) : std::nullopt;
-    std::optional<QColor> background = own ? ToQColor(c.color) : std::nullopt;
+    const bool light = KeepsLightLook(form.Name());
+    const std::optional<QColor> text = ShownColour(c.font.color, ColourUse::Text, light);
+    std::optional<QColor> background = ShownColour(c.color, ColourUse::Background, light);
     const bool unitBox = c.Kind() == Kind::Edit && static_cast<const plat::Edit&>(c).borderless;
     if (unitBox) background = QColor(Qt::transparent);
 
@@ -390,9 +392,10 @@ void WindowView::Impl::ApplyColours(QWidget& w, const plat::Control& c) {
     if (a.paletteKey == paletteKey && a.text == textKey && a.background == backKey) return;
     a.paletteKey = paletteKey, a.text = textKey, a.background = backKey;
 
-    QPalette palette;  // nothing resolved yet
+    QPalette palette = light ? LightPalette() : QPalette();  // nothing resolved yet, unless light
     // An unset colour is the style's own, not a coloured parent's; disabled text stays greyed.
-    const QColor textColour = text ? *text : QApplication::palette(&w).color(QPalette::Active, roles.text);
+    const QPalette& style = light ? LightPalette() : QApplication::palette(&w);
+    const QColor textColour = text ? *text : style.color(QPalette::Active, roles.text);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, roles.text, textColour);
         if (c.Kind() == Kind::ComboBox) palette.setColor(group, QPalette::ButtonText, textColour);

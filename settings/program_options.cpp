@@ -37,6 +37,7 @@ TForm6::TForm6(app::Model& model)
           on("Edit1Change", &TForm6::Edit1Change);
           on("Edit2Change", &TForm6::Edit2Change);
           on("cbxVclStylesChange", &TForm6::cbxVclStylesChange);
+          on("BitBtn1Click", &TForm6::BitBtn1Click);
           RegisterHandler("FormCloseQuery", [this](plat::EventArgs& e) {
               model_.Form1().enabled = true;
               e.allow = true;
@@ -111,23 +112,31 @@ void TForm6::CheckBox1Click() {
     bool plating = ((tab == 1 || tab == 5) && layer == 0) || (tab == 2 && layer == 1) || tab == 7 || tab == 8;
     f1.GroupBox31.enabled = base;
     f1.GroupBox32.enabled = f1.Edit138.enabled = f1.Edit139.enabled = plating;
-    if (f1.RadioGroup6.ItemIndex() == 1) {
-        f1.Edit136.SetText("18");
-        f1.Edit138.SetText("35");
-    } else if (f1.DecimalComma()) {
-        f1.Edit136.SetText("0,7");
-        f1.Edit138.SetText("1,4");
-    } else {
+    // Imperial by the decimal-comma flag itself: a flag that is neither "0" nor "1"
+    // leaves the texts as they are.
+    const int units = f1.RadioGroup6.ItemIndex();
+    const std::string& flag = f1.Label165.caption;
+    if (units == 0 && flag == "0") {
         f1.Edit136.SetText("0.7");
         f1.Edit138.SetText("1.4");
+    } else if (units == 0 && flag == "1") {
+        f1.Edit136.SetText("0,7");
+        f1.Edit138.SetText("1,4");
+    } else if (units == 1) {
+        f1.Edit136.SetText("18");
+        f1.Edit138.SetText("35");
     }
     SettingsWrite(App(), "Manual_Copper_Weight", "1", model_.kept.manualCopper);
 }
 
+// The Conductor Properties panel is relabelled for its "Solve For" choice, then Solve
+// runs, and only then is the version stored.
 void TForm6::RadioGroup1Click() {
     int item = RadioGroup1.ItemIndex();
     for (auto& effect : ipcVersionEffects) effect(item);
-    model_.Form1().Button1Click();
+    app::TForm1& f1 = model_.Form1();
+    if (f1.unitContributions.swapCurrentWidthLabels) f1.unitContributions.swapCurrentWidthLabels();
+    f1.Button1Click();
     SettingsWrite(App(), "IPC_Version", std::to_string(item), model_.kept.ipcVersion);
 }
 
@@ -144,14 +153,17 @@ void TForm6::CheckBox2Click() {
     model_.Form1().Button1Click();
 }
 
-// Stored as the number the text stands for, so "10.0" is kept as "10".
+// Stored as the number the text stands for, so "10.0" is kept as "10". The text is read
+// only once the key is open; a text that is no number stores nothing and solves nothing.
 void TForm6::StoreAspectRatio(plat::Edit& edit, const char* valueName, std::string& kept) {
-    plat::RegistryAccess reg(*App().Svc().settings);
-    if (reg.OpenKey(kSettingsKey, true)) {
-        char separator = model_.Form1().DecimalSeparator();
-        kept = plat::FloatToStr(plat::StrToFloat(edit.Text(), separator), separator);
+    {
+        plat::RegistryAccess reg(*App().Svc().settings);
+        if (reg.OpenKey(kSettingsKey, true)) {
+            char separator = model_.Form1().DecimalSeparator();
+            kept = plat::FloatToStr(plat::StrToFloat(edit.Text(), separator), separator);
+        }
+        reg.WriteString(valueName, kept);
     }
-    reg.WriteString(valueName, kept);
     model_.Form1().Button1Click();
 }
 
@@ -164,6 +176,8 @@ void TForm6::cbxVclStylesChange() {
     SettingsWrite(App(), "Marvane_Theme", std::to_string(cbxVclStyles.ItemIndex()), model_.kept.theme);
     Close();
 }
+
+void TForm6::BitBtn1Click() { App().OpenShell(kHelpPage); }
 
 void RegisterOptionsMenu(app::TForm1& form) {
     form.RegisterHandler("CopperWeight1Click", [&form](plat::EventArgs&) {

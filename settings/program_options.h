@@ -18,6 +18,9 @@ namespace settings {
 const std::vector<std::string>& StyleNames();
 inline constexpr int kDefaultStyle = 2;  // "Charcoal HiRes"
 
+// The maker's online help page; the main window's "&Help Topics" opens the same page.
+inline constexpr const char* kHelpPage = "https://www.korvelpcbdesign.example/pcb-marvane/help";
+
 class TForm6 : public plat::Form {
 public:
     explicit TForm6(app::Model& model);
@@ -37,6 +40,7 @@ public:
     void Edit1Change();
     void Edit2Change();
     void cbxVclStylesChange();
+    void BitBtn1Click();
 
 private:
     app::Model& model_;
