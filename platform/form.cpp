@@ -49,6 +49,8 @@ bool Form::SetProperty(const std::string& key, const Tokens& v) {
         centred = props::Bool(v);
     } else if (key == "MaximizeBox") {
         maximizeBox = props::Bool(v);
+    } else if (key == "MinimizeBox") {
+        minimizeBox = props::Bool(v);
     } else {
         return Control::SetProperty(key, v);
     }

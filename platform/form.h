@@ -53,6 +53,7 @@ public:
     bool fixedBorder = true;
     bool centred = true;
     bool maximizeBox = false;
+    bool minimizeBox = true;  // dialogs have only the close button
 
 private:
     Application& app_;

@@ -66,8 +66,10 @@ std::string HintOf(const plat::Control* control) {
 
 Qt::WindowFlags FlagsFor(const plat::Form& form) {
     if (form.borderless) return Qt::Window | Qt::FramelessWindowHint;
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
 }
 
 // The palette roles a kind of control paints its text and its background with.
