@@ -17,9 +17,12 @@ void BM_BuildModelAndStart(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildModelAndStart)->Unit(benchmark::kMillisecond);
 
+// Solve on a calculator whose solve routine is not built: the "0" fills, the
+// temperature steps and the dispatch.
 void BM_SolveDispatch(benchmark::State& state) {
     app::Driver d;
     d.Start();
+    d.Select("TabControl1", 3);
     auto& form = d.Form1();
     for (auto _ : state) form.Button1Click();
 }

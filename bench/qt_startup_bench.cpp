@@ -55,7 +55,7 @@ void BM_QtStartToMainWindowShown(benchmark::State& state) {
         benchmark::DoNotOptimize(views.Find("Form1")->Window().isVisible());
     }
 }
-BENCHMARK(BM_QtStartToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_QtStartToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 #endif

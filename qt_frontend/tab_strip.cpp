@@ -38,6 +38,7 @@ void TabStrip::SetMultiLine(bool multiLine) {
 }
 
 void TabStrip::SetHotTrack(bool hotTrack) {
+    if (hotTrack == hotTrack_) return;
     hotTrack_ = hotTrack;
     setMouseTracking(hotTrack);
     if (!hotTrack) hover_ = -1;
@@ -169,14 +170,14 @@ void TabStrip::mouseMoveEvent(QMouseEvent* event) {
     const int index = TabAt(event->position().toPoint());
     if (index != hover_) {
         hover_ = index;
-        update();
+        update(0, 0, width(), stripHeight_);
     }
 }
 
 void TabStrip::leaveEvent(QEvent* event) {
     if (hover_ != -1) {
         hover_ = -1;
-        update();
+        update(0, 0, width(), stripHeight_);
     }
     QWidget::leaveEvent(event);
 }
