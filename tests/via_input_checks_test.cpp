@@ -49,8 +49,9 @@ TEST(ViaInputChecks, MessagesAndResets) {
         // imperial
         {"0", ".", kMulti, "Edit3", "", {"message: Via hole diameter can't be empty, using default of 10mils"},
          {{"Edit3", "10"}}},
-        // the pad and opening checks compare with the hole as read, not as reset
-        {"0", ".", kMulti, "Edit3", "250.001", {kHoleOver, kPadUnderHole, kOpeningOverHole},
+        // the pad and opening checks compare with the hole as read, not as reset; the opening
+        // is held against the pad as its own checks left it
+        {"0", ".", kMulti, "Edit3", "250.001", {kHoleOver, kPadUnderHole, kOpeningOverHole, kOpeningOverPad},
          {{"Edit3", "250"}, {"Edit4", "250.001"}, {"Edit5", "252.001"}}},
         {"0", ".", k2Layer, "Edit3", "250", {}, {{"Edit3", "250"}}},
         {"0", ".", k2Layer, "Edit3", "0.999", {"message: Minimum via hole diameter can't be less than 1mil"},
@@ -58,7 +59,7 @@ TEST(ViaInputChecks, MessagesAndResets) {
         {"0", ".", k2Layer, "Edit3", "1", {}, {{"Edit3", "1"}}},
         {"0", ".", kMulti, "Edit4", "500.5",
          {"message: Maximum via pad diameter can't be greater than 500mils", kOpeningOverPad},
-         {{"Edit4", "500"}, {"Edit5", "502.5"}}},
+         {{"Edit4", "500"}, {"Edit5", "502"}}},
         {"0", ".", kMulti, "Edit4", "5", {kPadUnderHole}, {{"Edit4", "10"}}},
         {"0", ".", kMicro, "Edit4", "4", {kPadUnderHole}, {{"Edit4", "5"}}},
         {"0", ".", k2Layer, "Edit4", "5", {}, {{"Edit4", "5"}}},
@@ -84,7 +85,7 @@ TEST(ViaInputChecks, MessagesAndResets) {
         // imperial, decimal comma
         {"0", ",", kMulti, "Edit3", "", {"message: Via hole diameter can't be empty, using default of 10mils"},
          {{"Edit3", "10"}}},
-        {"0", ",", kMulti, "Edit3", "250,5", {kHoleOver, kPadUnderHole, kOpeningOverHole},
+        {"0", ",", kMulti, "Edit3", "250,5", {kHoleOver, kPadUnderHole, kOpeningOverHole, kOpeningOverPad},
          {{"Edit3", "250"}, {"Edit4", "250,5"}, {"Edit5", "252,5"}}},
         {"0", ",", kMulti, "Edit9", "0,05", {"message: Minimum plating thickness can't be less than 0,1mils"},
          {{"Edit9", "0,1"}}},
@@ -92,13 +93,14 @@ TEST(ViaInputChecks, MessagesAndResets) {
         {"1", ".", kMulti, "Edit3", "", {"message: Via hole diameter can't be empty, using default of 0.254mm"},
          {{"Edit3", "0.254"}}},
         {"1", ".", kMulti, "Edit3", "9.8426",
-         {"message: Maximum via hole diameter can't be greater than 9.8425mm", kPadUnderHole, kMetricOpeningOverHole},
+         {"message: Maximum via hole diameter can't be greater than 9.8425mm", kPadUnderHole, kMetricOpeningOverHole,
+          kMetricOpeningOverPad},
          {{"Edit3", "9.8425"}, {"Edit4", "9.8426"}, {"Edit5", "9.8936"}}},
         {"1", ".", kMulti, "Edit3", "0.0393", {"message: Minimum via hole diameter can't be less than 0.0394mm"},
          {{"Edit3", "0.0394"}}},
         {"1", ".", kMulti, "Edit4", "19.686",
          {"message: Maximum via pad diameter can't be greater than 19.685mm", kMetricOpeningOverPad},
-         {{"Edit4", "19.685"}, {"Edit5", "19.737"}}},
+         {{"Edit4", "19.685"}, {"Edit5", "19.736"}}},
         {"1", ".", kMulti, "Edit5", "39.371",
          {"message: Maximum reference plane opening diameter can't be greater than 39.37mm"}, {{"Edit5", "39.37"}}},
         {"1", ".", kMulti, "Edit5", "0.3", {kMetricOpeningOverHole, kMetricOpeningOverPad}, {{"Edit5", "0.559"}}},
@@ -143,13 +145,15 @@ TEST(ViaInputChecks, MessagesAndResets) {
     }
 }
 
-// The checks compare the numbers as read; the calculation reads the texts again after them,
-// so it computes with the resets: hole 250, pad 300 and opening 302.
+// The checks compare the numbers as read (the opening: with the pad as reset); the calculation
+// reads the texts again after them, so it computes with the resets: hole 250, pad 300 and
+// opening 302.
 TEST(ViaInputChecks, TheRunComputesWithTheResets) {
     auto d = StartedOnVias({{"IPC_Version", "1"}});
     d->Events().Clear();
     Enter(*d, "Edit3", "300");
-    EXPECT_EQ(d->Events().Lines(), (std::vector<std::string>{kHoleOver, kPadUnderHole, kOpeningOverHole}));
+    EXPECT_EQ(d->Events().Lines(),
+              (std::vector<std::string>{kHoleOver, kPadUnderHole, kOpeningOverHole, kOpeningOverPad}));
     EXPECT_EQ(via_testing::Texts(*d, {"Edit3", "Edit4", "Edit5"}), (std::vector<std::string>{"250", "300", "302"}));
     EXPECT_EQ(SingleViaOutputs(*d),
               (std::vector<std::string>{"788.54 Sq.mils", "11.2944 Amps", "0.25:1", "60.3198 pF", "0.3124 nH",
@@ -164,4 +168,51 @@ TEST(ViaInputChecks, TheRunComputesWithTheResets) {
     d->Click("Button1");
     EXPECT_EQ(d->Events().Lines(),
               (std::vector<std::string>{"message: The PTH via pad diameter should be larger than via hole diameter"}));
+}
+
+// A pad raised to the hole is what the plane opening is held against, so the opening ends
+// wider than it and the run writes every result. Only an opening cut back to its greatest
+// width can still end as wide as a pad raised to a hole typed that wide: no capacitance then.
+TEST(ViaInputChecks, OpeningEndsWiderThanTheCheckedPad) {
+    struct Case {
+        const char *units, *decimal;
+        std::vector<std::string> typed;  // hole, pad, opening
+        std::vector<std::string> events;
+        std::vector<std::string> checked;  // hole, pad, opening after the checks
+        std::vector<std::string> outputs;
+    } cases[] = {
+        {"0", ".", {"10", "8", "9"}, {kPadUnderHole, kOpeningOverHole, kOpeningOverPad}, {"10", "10", "12"},
+         {"34.56 Sq.mils", "1.1698 Amps", "6.20:1", "2.0107 pF", "1.3262 nH", "56.8034 ps", "3082.045 MHz",
+          "25.683 Ohms", "0.00153 Ohms", "0.00209 Watts", "3.2095 dBm", "179.3 °C/W", "17.9 °C/W per via",
+          "1.7899 mV"}},
+        {"1", ".", {"0.254", "0.203", "0.25"}, {kPadUnderHole, kMetricOpeningOverHole, kMetricOpeningOverPad},
+         {"0.254", "0.254", "0.305"},
+         {"0.0223 Sq.mm", "1.1698 Amps", "6.20:1", "2.0030 pF", "1.3265 nH", "56.7000 ps", "3087.667 MHz",
+          "25.734 Ohms", "0.00153 Ohms", "0.00209 Watts", "3.2107 dBm", "179.3 °C/W", "17.9 °C/W per via",
+          "1.7904 mV"}},
+        {"0", ".", {"1000", "20", "1002.5"},
+         {kHoleOver, kPadUnderHole,
+          "message: Maximum reference plane opening diameter can't be greater than 1000mils"},
+         {"250", "1000", "1000"},
+         {"788.54 Sq.mils", "11.2944 Amps", "0.25:1", "N/A", "0.3124 nH", "N/A", "N/A", "N/A", "0.00007 Ohms",
+          "0.00855 Watts", "9.3217 dBm", "7.9 °C/W", "0.8 °C/W per via", "0.7574 mV"}},
+        {"1", ",", {"39,37", "1", "39,5"},
+         {"message: Maximum via hole diameter can't be greater than 9,8425mm", kPadUnderHole,
+          "message: Maximum reference plane opening diameter can't be greater than 39,37mm"},
+         {"9,8425", "39,37", "39,37"},
+         {"0,7874 Sq.mm", "15,5026 Amps", "0,16:1", "N/A", "0,1745 nH", "N/A", "N/A", "N/A", "0,00004 Ohms",
+          "0,01042 Watts", "10,1767 dBm", "5,1 °C/W", "0,5 °C/W per via", "0,6718 mV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " " + c.typed[0] + " " + c.typed[1] + " " + c.typed[2]);
+        auto d = StartedOnVias({{"IPC_Version", "1"}, {"Units", c.units}}, c.decimal);
+        d->Type("Edit3", c.typed[0]);
+        d->Type("Edit4", c.typed[1]);
+        d->Type("Edit5", c.typed[2]);
+        d->Events().Clear();
+        d->Click("Button1");
+        EXPECT_EQ(d->Events().Lines(), c.events);
+        EXPECT_EQ(via_testing::Texts(*d, {"Edit3", "Edit4", "Edit5"}), c.checked);
+        EXPECT_EQ(SingleViaOutputs(*d), c.outputs);
+    }
 }

@@ -252,7 +252,7 @@ TEST(ViaSingle, ViaCount) {
 }
 
 // A barrel much shorter than its hole has no inductance (the formula goes negative), and a
-// pad left as wide as its plane opening by the checks no capacitance: neither has a
+// pad left wider than its plane opening by the checks no capacitance: neither has a
 // resonance, impedance or step response, and the run still writes every later result.
 TEST(ViaSingle, NoResonanceWithoutInductanceOrCapacitance) {
     struct Case {
@@ -263,13 +263,13 @@ TEST(ViaSingle, NoResonanceWithoutInductanceOrCapacitance) {
         {"250", "260", "300", "20", {},
          {"788.54 Sq.mils", "11.2944 Amps", "0.08:1", "0.8432 pF", "0.0000 nH", "N/A", "N/A", "N/A", "0.00002 Ohms",
           "0.00276 Watts", "4.4081 dBm", "2.5 °C/W", "0.3 °C/W per via", "0.2443 mV"}},
-        // The pad is reset to the hole and the opening to the pad as read plus 2: 10 and 7.
-        {"10", "5", "6", "62",
-         {"message: Minimum via pad diameter can't be less than via hole diameter",
-          "message: Minimum reference plane opening diameter can't be less than via hole diameter + 2mils",
-          "message: Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"},
-         {"34.56 Sq.mils", "1.1698 Amps", "6.20:1", "0.0000 pF", "1.3262 nH", "N/A", "N/A", "N/A", "0.00153 Ohms",
-          "0.00209 Watts", "3.2095 dBm", "179.3 °C/W", "17.9 °C/W per via", "1.7899 mV"}},
+        // The pad is raised to the hole as typed, 1100, past the opening's greatest width, 1000.
+        {"1100", "20", "1200", "62",
+         {"message: Maximum via hole diameter can't be greater than 250mils",
+          "message: Minimum via pad diameter can't be less than via hole diameter",
+          "message: Maximum reference plane opening diameter can't be greater than 1000mils"},
+         {"788.54 Sq.mils", "11.2944 Amps", "0.25:1", "0.0000 pF", "0.3124 nH", "N/A", "N/A", "N/A", "0.00007 Ohms",
+          "0.00855 Watts", "9.3217 dBm", "7.9 °C/W", "0.8 °C/W per via", "0.7574 mV"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hole) + " " + c.length);

@@ -9,8 +9,10 @@ double BarrelCrossSection(double hole, double plating) {
     return kPi * (plated * plated) / 4 - kPi * (hole * hole) / 4;
 }
 
-double MultiLayerCapacitance(double er, double lengthInches, double padInches, double openingInches) {
-    const double c = 1.41 * er * lengthInches * padInches / (openingInches - padInches);
+std::optional<double> MultiLayerCapacitance(double er, double lengthInches, double padInches, double openingInches) {
+    const double gap = openingInches - padInches;
+    if (gap == 0) return std::nullopt;
+    const double c = 1.41 * er * lengthInches * padInches / gap;
     return c < 0 ? 0 : c;
 }
 

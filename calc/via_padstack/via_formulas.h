@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 // The formulas of the via calculator, as pure functions on doubles, each evaluated in the
 // order it is written. Lengths are in inches where a name says so; math functions go
 // through plat::math so that a domain error is reported like any other.
@@ -13,8 +15,8 @@ double BarrelCrossSection(double hole, double plating);
 
 // Capacitance in pF of a via in a multilayer board, from the permittivity, the via length,
 // the internal pad and the plane opening diameters; negative values (a pad wider than its
-// opening) become 0.
-double MultiLayerCapacitance(double er, double lengthInches, double padInches, double openingInches);
+// opening) become 0, and a pad exactly as wide as its opening has none.
+std::optional<double> MultiLayerCapacitance(double er, double lengthInches, double padInches, double openingInches);
 
 // Inductance in nH of the barrel; a barrel so short against its hole that the formula goes
 // negative gets 0.

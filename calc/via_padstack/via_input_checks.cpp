@@ -1,6 +1,7 @@
 // The input checks of a via run, before its temperature steps. Each compares the number as
 // read (a reset changes the text, which the run reads again afterwards, not the number a
 // later check compares with), shows its message and resets the field; the run goes on.
+// The one exception is the pad that the plane opening is held against (see there).
 #include "calc/via_padstack/via_panel.h"
 #include "platform/application.h"
 
@@ -91,12 +92,16 @@ void RunInputChecks(ViaPanel& p, bool metric, bool singleVia) {
             f.App().ShowMessage("The PTH via pad diameter should be larger than via hole diameter");
 
         if (layerSet == kMultiLayer) {
+            // Against the pad as its checks left it: one raised to the hole must not end up
+            // as wide as its opening (the capacitance divides by their difference).
+            const double checkedPad = Number(p, p.Edit4);
             const double opening = Number(p, p.Edit5);
             if (opening > c.openingMax.limit) Reject(p, c.openingMax, p.Edit5);
             if (hole + c.openingMargin > opening)
                 Reject(p, InUserDecimals(f, c.openingOverHoleMessage), p.Edit5, ResetText(p, hole + c.openingMargin));
-            if (pad + c.openingMargin > opening)
-                Reject(p, InUserDecimals(f, c.openingOverPadMessage), p.Edit5, ResetText(p, pad + c.openingMargin));
+            if (checkedPad + c.openingMargin > opening)
+                Reject(p, InUserDecimals(f, c.openingOverPadMessage), p.Edit5,
+                       ResetText(p, checkedPad + c.openingMargin));
         }
         CheckRange(p, p.Edit6, c.lengthMax, c.lengthMin);
         CheckRange(p, p.Edit9, c.platingMax, c.platingMin);

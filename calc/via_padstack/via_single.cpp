@@ -43,31 +43,33 @@ void ShowAspectRatio(ViaPanel& p) {
 }
 
 // Capacitance, inductance and what follows from them. "Microvia" has no capacitance and
-// shows only the inductance. Where the inductance or the capacitance is 0 (a barrel much
-// shorter than its hole, a pad as wide as its opening) there is no resonance, impedance
-// or step response to show.
+// shows only the inductance. A pad as wide as its plane opening (left so only by an opening
+// cut back to its greatest width) has no capacitance to show. Where the inductance or the
+// capacitance is 0 or missing (a barrel much shorter than its hole, a pad wider than its
+// opening) there is no resonance, impedance or step response to show.
 void ShowParasitics(ViaPanel& p, bool metric, double hole) {
     app::TForm1& f = p.form;
     const double pad = Number(p, p.Edit4), opening = Number(p, p.Edit5), length = Number(p, p.Edit6);
     const double er = Number(p, f.Edit7);
     auto inches = [metric](double x) { return metric ? x / 25.4 : x / 1000; };
 
-    std::optional<double> capacitance;
     const int layerSet = f.RadioGroup3.ItemIndex();
+    const bool hasCapacitance = layerSet == kMultiLayer || layerSet == kTwoLayer;
+    std::optional<double> capacitance;
     if (layerSet == kMultiLayer) capacitance = MultiLayerCapacitance(er, inches(length), inches(pad), inches(opening));
     if (layerSet == kTwoLayer) capacitance = 1.0;
     const double inductance = ViaInductance(inches(length), inches(hole));
-    if (!capacitance) {
+    if (!hasCapacitance) {
         Out(p.Edit12, Shown(f, "%.4f nH", inductance));
         return;
     }
-    const double c = *capacitance;
-    Out(p.Edit11, Shown(f, "%.4f pF", c));
+    Out(p.Edit11, capacitance ? Shown(f, "%.4f pF", *capacitance) : "N/A");
     Out(p.Edit12, Shown(f, "%.4f nH", inductance));
-    if (inductance == 0 || c == 0) {
+    if (inductance == 0 || !capacitance || *capacitance == 0) {
         for (plat::Edit* output : {&p.Edit13, &p.Edit14, &p.Edit42}) output->SetText("N/A");
         return;
     }
+    const double c = *capacitance;
     const double resonance = ResonantFrequency(inductance, c);
     const double impedance = ViaImpedance(inductance, c);
     const double stepResponse = StepResponse(c, impedance);
