@@ -15,16 +15,9 @@ Driver::Driver(DriverOptions options) {
         store_.CreateKey(settings::kSettingsKey);
         for (const auto& [name, value] : options.store) store_.Write(settings::kSettingsKey, name, value);
     }
-    plat::Services s;
-    s.messages = &messages_;
-    s.shell = &shell_;
-    s.clock = &clock_;
-    s.pump = &pump_;
-    s.printer = &printer_;
-    s.styles = &styles_;
-    s.process = &exit_;
-    s.settings = &store_;
-    model_ = std::make_unique<Model>(s);
+    model_ = std::make_unique<Model>(plat::Services{.messages = &messages_, .shell = &shell_, .clock = &clock_,
+                                                    .pump = &pump_, .printer = &printer_, .styles = &styles_,
+                                                    .process = &exit_, .settings = &store_});
 }
 
 Driver::~Driver() = default;

@@ -287,7 +287,7 @@ std::string PadToWidth(std::string_view text, const Spec& spec) {
 }
 
 // snprintf of one conversion, under the "C" locale. `cfmt` is the complete
-// conversion specification ("%-+08.3f").
+// conversion ("%-+08.3f").
 template <typename T>
 std::string SnprintfOne(const std::string& cfmt, T value) {
     CLocaleScope cLocale;

@@ -92,7 +92,7 @@ private:
 // Length modifiers (h hh l ll L j z t) are accepted and ignored: the argument
 // carries its own type. d/i/u/x/X/c need an integer argument, f F e E g G a
 // double, s a string; a mismatch, a missing argument or a malformed
-// specification throws ConvertError (a plat::Exception)
+// conversion throws ConvertError (a plat::Exception)
 // "Format '<fmt>' invalid or incompatible with argument". Extra arguments are
 // ignored. A non-finite value in a floating conversion is written "+NAN",
 // "-NAN", "+INF" or "-INF", padded to the width like a string.

@@ -122,16 +122,8 @@ void ProcessExit::Exit(int code) { std::exit(code); }
 // ---- the bundle --------------------------------------------------------------------
 
 plat::Services QtServices::With(plat::SettingsBackend& settings) {
-    plat::Services s;
-    s.messages = &messages;
-    s.shell = &shell;
-    s.clock = &clock;
-    s.pump = &pump;
-    s.printer = &printer;
-    s.styles = &styles;
-    s.process = &process;
-    s.settings = &settings;
-    return s;
+    return {.messages = &messages, .shell = &shell, .clock = &clock, .pump = &pump,
+            .printer = &printer, .styles = &styles, .process = &process, .settings = &settings};
 }
 
 void QtServices::Attach(ViewSet& views) {

@@ -33,16 +33,9 @@ private:
 
 // The start-up as the program runs it: windows, views, then the main window's first show.
 Program::Program() {
-    plat::Services s;
-    s.messages = &messages;
-    s.shell = &shell;
-    s.clock = &clock;
-    s.pump = &pump;
-    s.printer = &printer;
-    s.styles = &styles;
-    s.process = &exit;
-    s.settings = &store;
-    model = std::make_unique<app::Model>(s);
+    model = std::make_unique<app::Model>(plat::Services{.messages = &messages, .shell = &shell, .clock = &clock,
+                                                        .pump = &pump, .printer = &printer, .styles = &styles,
+                                                        .process = &exit, .settings = &store});
     model->App().Dispatch([this] { model->CreateWindows(); });
     views = std::make_unique<ViewSet>(model->App());
     pump.Attach(views.get());
