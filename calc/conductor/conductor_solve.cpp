@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/model.h"
+#include "app/outputs.h"
 #include "calc/conductor/conductor_formulas.h"
 #include "calc/conductor/conductor_panel.h"
 #include "calc/conductor/ipc2152_model.h"
@@ -68,16 +69,7 @@ void InputCheck(app::TForm1& f, plat::Edit& edit, const Limit& limit) {
     }
 }
 
-// A floating-point fault of the arithmetic so far ends the run before this write.
-void Out(plat::Edit& edit, const std::string& text) {
-    plat::math::CheckFloatFaults();
-    edit.SetText(text);
-}
-
-void Out(plat::Label& label, const std::string& text) {
-    plat::math::CheckFloatFaults();
-    label.caption = text;
-}
+using app::Out;
 
 }  // namespace
 

@@ -82,16 +82,6 @@ std::string Shown(const app::TForm1& form, const char* format, double value) {
     return form.Fixup(plat::Format(format, {value}));
 }
 
-void Out(plat::Edit& output, const std::string& text) {
-    plat::math::CheckFloatFaults();
-    output.SetText(text);
-}
-
-void Out(plat::Label& output, const std::string& text) {
-    plat::math::CheckFloatFaults();
-    output.caption = text;
-}
-
 std::string InUserDecimals(const app::TForm1& form, const std::string& pointText) {
     return form.DecimalComma() ? plat::ReplaceAll(pointText, ".", ",") : pointText;
 }

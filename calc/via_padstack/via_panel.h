@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/outputs.h"
 #include "platform/controls.h"
 #include "settings/program_options.h"
 #include "shared_inputs/unit_conversions.h"
@@ -52,10 +53,7 @@ double Number(const ViaPanel& p, const plat::Edit& field);
 // A formatted value as shown: fixed decimals, then the decimal-comma fix-up.
 std::string Shown(const app::TForm1& form, const char* format, double value);
 
-// Output writes. Each first raises a floating-point fault of the arithmetic before it, so
-// that a fault ends the run there and later outputs keep their texts.
-void Out(plat::Edit& output, const std::string& text);
-void Out(plat::Label& output, const std::string& text);
+using app::Out;
 
 // A fixed text holding a decimal number, in the user's decimal convention.
 std::string InUserDecimals(const app::TForm1& form, const std::string& pointText);
