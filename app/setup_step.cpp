@@ -13,10 +13,6 @@ void Enable(Setting s, std::initializer_list<plat::Control*> controls) {
     for (plat::Control* c : controls) c->enabled = s == Setting::On;
 }
 
-void SetVisible(bool visible, std::initializer_list<plat::Control*> controls) {
-    for (plat::Control* c : controls) c->visible = visible;
-}
-
 std::vector<std::string> Texts(const std::vector<const char*>& items) { return {items.begin(), items.end()}; }
 
 const std::vector<std::string> kPlaneItems = {"0.5oz / 1oz", "2oz"};
@@ -45,13 +41,13 @@ void TForm1::RunSetupStep(int n) {
     }
 
     // Information panel: which rows show, and their titles.
-    SetVisible(i != kDifferentialPairs && i != kOhmsLaw, {&Label23, &Label24, &Label26, &Label27, &Label28});
+    plat::SetVisible(i != kDifferentialPairs && i != kOhmsLaw, {&Label23, &Label24, &Label26, &Label27, &Label28});
     Label23.caption = i == kVia ? "Via Temperature" : "Conductor Temperature";
     if (i == kVia) Label55.caption = "Power Dissipation (dBm)";
     else if (i != kOhmsLaw) Label55.caption = "Total Copper Thickness";
-    SetVisible(i == kVia, {&Label349, &Label350});
-    SetVisible(i == kDifferentialPairs, {&Label395, &Label396, &Label397, &Label398, &Label400, &Label403});
-    SetVisible(i == kOhmsLaw, {&Label319, &Label320});
+    plat::SetVisible(i == kVia, {&Label349, &Label350});
+    plat::SetVisible(i == kDifferentialPairs, {&Label395, &Label396, &Label397, &Label398, &Label400, &Label403});
+    plat::SetVisible(i == kOhmsLaw, {&Label319, &Label320});
 
     RadioGroup3.caption = c.layer.caption;
     RadioGroup3.top = c.layer.top;

@@ -2,6 +2,7 @@
 // The headless control model. Passive properties are plain members; properties whose
 // change raises an event have setters that apply the platform's event rules.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -322,5 +323,13 @@ public:
 };
 
 std::unique_ptr<Control> CreateControl(ControlKind kind, const std::string& name);
+
+// Shows or hides, enables or disables several controls at once.
+inline void SetVisible(bool visible, std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->visible = visible;
+}
+inline void SetEnabled(bool enabled, std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->enabled = enabled;
+}
 
 }  // namespace plat

@@ -24,13 +24,8 @@ constexpr int kNo = 0, kYes = 1;                    // "  Parallel Conductors? "
 
 bool IsItem(int item, int count) { return item >= 0 && item < count; }
 
-void SetVisible(bool visible, std::initializer_list<plat::Control*> controls) {
-    for (plat::Control* c : controls) c->visible = visible;
-}
-
-void SetEnabled(bool enabled, std::initializer_list<plat::Control*> controls) {
-    for (plat::Control* c : controls) c->enabled = enabled;
-}
+using plat::SetEnabled;
+using plat::SetVisible;
 
 }  // namespace
 

@@ -93,12 +93,4 @@ void Reject(const ViaPanel& p, const std::string& message, plat::Edit& field, co
 
 std::string ResetText(const ViaPanel& p, double value) { return plat::FloatToStr(value, p.form.DecimalSeparator()); }
 
-void SetVisible(bool visible, std::initializer_list<plat::Control*> controls) {
-    for (plat::Control* c : controls) c->visible = visible;
-}
-
-void SetEnabled(bool enabled, std::initializer_list<plat::Control*> controls) {
-    for (plat::Control* c : controls) c->enabled = enabled;
-}
-
 }  // namespace calc::via_padstack

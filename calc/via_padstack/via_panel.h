@@ -65,8 +65,8 @@ void Reject(const ViaPanel& p, const std::string& message, plat::Edit& field, co
 std::string ResetText(const ViaPanel& p, double value);
 
 // Shows or hides, enables or disables, each of the controls.
-void SetVisible(bool visible, std::initializer_list<plat::Control*> controls);
-void SetEnabled(bool enabled, std::initializer_list<plat::Control*> controls);
+using plat::SetEnabled;
+using plat::SetVisible;
 
 // The inputs as every run reads them again after its checks and temperature steps.
 struct ViaReadings {
