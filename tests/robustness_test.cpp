@@ -1,0 +1,59 @@
+// No input crashes the program or hangs it: hostile texts typed into every field of the
+// built calculators and the Options column, each followed by Enter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/calculator_table.h"
+#include "driver_fixture.h"
+
+using testing_support::InstalledStore;
+using testing_support::Started;
+
+namespace {
+
+std::vector<plat::Edit*> UsableEdits(plat::Control& root) {
+    std::vector<plat::Edit*> out;
+    for (plat::Control* child : root.Children()) {
+        if (auto* e = dynamic_cast<plat::Edit*>(child); e && e->Usable() && !e->readOnly) out.push_back(e);
+        auto inner = UsableEdits(*child);
+        out.insert(out.end(), inner.begin(), inner.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Robustness, HostileTextsInEveryFieldAreReportedNotFatal) {
+    const std::vector<std::string> texts = {"",     "abc",   "-",      "1e308", "-1e308", "1e-320", "0",
+                                            "-0",   "1,5",   "1.5",    "nan",   "inf",    "  7  ",  "1e5",
+                                            "-5",   "99999999999999999999", "0x10", "1.2.3"};
+    for (int tab : {2, 17}) {
+        for (int mode : {0, 1}) {
+            if (tab == 2 && mode == 1) continue;
+            for (const char* separator : {".", ","}) {
+                app::DriverOptions options{InstalledStore({{"Program", std::to_string(tab)}})};
+                options.decimal = separator;
+                auto d = Started(options);
+                if (tab == 17) d->Select("RadioGroup5", mode);
+                auto& form = d->Form1();
+                const auto edits = UsableEdits(form);
+                EXPECT_GE(edits.size(), 5u);
+                for (plat::Edit* edit : edits) {
+                    const std::string original = edit->Text();
+                    for (const std::string& text : texts) {
+                        SCOPED_TRACE(std::to_string(tab) + " " + separator + " " + edit->Name() + " '" + text + "'");
+                        d->Type(edit->Name(), text);
+                        d->Enter(edit->Name());
+                    }
+                    d->Type(edit->Name(), original);
+                }
+                // Still working: a fresh Solve with the original texts raises nothing.
+                d->Events().Clear();
+                d->Click("Button1");
+                for (const auto& line : d->Events().Lines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+            }
+        }
+    }
+}
