@@ -62,8 +62,10 @@ public:
     RecordingStyles& Styles() { return styles_; }
     RecordingPrinter& Printer() { return printer_; }
 
-private:
+    // Runs `action` as one event: an error that escapes it is shown.
     void Act(const std::function<void()>& action);
+
+private:
 
     EventLog log_;
     RecordingMessages messages_{log_};

@@ -7,6 +7,7 @@
 
 #include "app/calculator_table.h"
 #include "driver_fixture.h"
+#include "settings/program_options.h"
 
 using testing_support::InstalledStore;
 using testing_support::Started;
@@ -54,6 +55,46 @@ TEST(Robustness, HostileTextsInEveryFieldAreReportedNotFatal) {
                 d->Click("Button1");
                 for (const auto& line : d->Events().Lines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
             }
+        }
+    }
+}
+
+namespace {
+
+template <class T>
+void Collect(plat::Control& root, std::vector<T*>& out) {
+    for (plat::Control* child : root.Children()) {
+        if (auto* c = dynamic_cast<T*>(child)) out.push_back(c);
+        Collect(*child, out);
+    }
+}
+
+}  // namespace
+
+TEST(Robustness, EveryChoiceOnEveryBuiltCalculatorRaisesNoError) {
+    for (int tab : {2, 17}) {
+        for (const char* separator : {".", ","}) {
+            app::DriverOptions options{InstalledStore({{"Program", std::to_string(tab)}})};
+            options.decimal = separator;
+            auto d = Started(options);
+            d->Events().Clear();
+            std::vector<plat::RadioGroup*> groups;
+            std::vector<plat::CheckBox*> boxes;
+            Collect(d->Form1(), groups);
+            Collect(d->Form1(), boxes);
+            Collect(d->model().Form6(), groups);
+            Collect(d->model().Form6(), boxes);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (plat::RadioGroup* g : groups)
+                    for (int i = 0; i < static_cast<int>(g->Items().size()); ++i)
+                        d->Act([&] { g->SetItemIndex(i); });
+                for (plat::CheckBox* b : boxes) {
+                    d->Act([&] { b->SetChecked(!b->Checked()); });
+                    d->Act([&] { b->SetChecked(!b->Checked()); });
+                }
+            }
+            SCOPED_TRACE(std::to_string(tab) + " " + separator);
+            for (const auto& line : d->Events().Lines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
         }
     }
 }
