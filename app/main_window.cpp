@@ -84,9 +84,7 @@ TForm1::TForm1(Model& m)
 }
 
 void TForm1::RegisterHandlers() {
-    auto on = [this](const char* name, void (TForm1::*method)()) {
-        RegisterHandler(name, [this, method](plat::EventArgs&) { (this->*method)(); });
-    };
+    auto on = [this](const char* name, void (TForm1::*method)()) { RegisterHandler(name, this, method); };
     on("Button1Click", &TForm1::Button1Click);
     on("TabControl1Change", &TForm1::TabControl1Change);
     on("Button3Click", &TForm1::Button3Click);

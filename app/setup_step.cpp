@@ -9,8 +9,7 @@ namespace app {
 namespace {
 
 void Enable(Setting s, std::initializer_list<plat::Control*> controls) {
-    if (s == Setting::Keep) return;
-    for (plat::Control* c : controls) c->enabled = s == Setting::On;
+    if (s != Setting::Keep) plat::SetEnabled(s == Setting::On, controls);
 }
 
 std::vector<std::string> Texts(const std::vector<const char*>& items) { return {items.begin(), items.end()}; }

@@ -39,6 +39,11 @@ public:
     Control& AddComponent(std::unique_ptr<Control> control, Control* parent);
 
     void RegisterHandler(const std::string& name, Handler handler);
+    // Registers `owner->method()` as the handler `name`.
+    template <class Owner>
+    void RegisterHandler(const std::string& name, Owner* owner, void (Owner::*method)()) {
+        RegisterHandler(name, [owner, method](EventArgs&) { (owner->*method)(); });
+    }
     const Handler* FindHandler(const std::string& name) const;
 
     bool SetProperty(const std::string& key, const Tokens& value) override;

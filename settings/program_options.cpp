@@ -24,9 +24,7 @@ TForm6::TForm6(app::Model& model)
     : plat::Form(model.App(), "Form6", "TForm6"),
       model_(model),
       registered_([this] {
-          auto on = [this](const char* name, void (TForm6::*method)()) {
-              RegisterHandler(name, [this, method](plat::EventArgs&) { (this->*method)(); });
-          };
+          auto on = [this](const char* name, void (TForm6::*method)()) { RegisterHandler(name, this, method); };
           on("FormCreate", &TForm6::FormCreate);
           on("FormShow", &TForm6::FormShow);
           on("Button1Click", &TForm6::Button1Click);

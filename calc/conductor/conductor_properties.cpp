@@ -66,7 +66,7 @@ ConductorProperties::Panel::Panel(const plat::Form& f)
 
 ConductorProperties::ConductorProperties(app::TForm1& form) : form_(form) {
     auto on = [this](const char* name, void (ConductorProperties::*handler)()) {
-        form_.RegisterHandler(name, [this, handler](plat::EventArgs&) { (this->*handler)(); });
+        form_.RegisterHandler(name, this, handler);
     };
     on("RadioGroup8Click", &ConductorProperties::RadioGroup8Click);
     on("RadioGroup15Click", &ConductorProperties::RadioGroup15Click);
