@@ -4,7 +4,13 @@
 // resident memory. The program and the reference alternate, so that a busy machine
 // weighs on both alike. Targets: first paint within 1.2x of the reference's, peak
 // memory within 40 MB; the label says whether both hold.
-#if defined(MARVANE_FIRST_PAINT_PROGRAM) && defined(MARVANE_FIRST_PAINT_REFERENCE)
+//
+// A third program alternates with them: plain Qt widgets drawing the program's first
+// window as the program painted it (same widgets, fonts, texts, pictures and style),
+// with no model behind them. Its time is what drawing that window costs any Qt Widgets
+// program; the program's time over it is the program's own.
+#if defined(MARVANE_FIRST_PAINT_PROGRAM) && defined(MARVANE_FIRST_PAINT_REFERENCE) && \
+    defined(MARVANE_FIRST_PAINT_SAME_WINDOW)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -92,22 +98,31 @@ void BM_StartupSideBySide(benchmark::State& state) {
     std::filesystem::create_directories(config);
     const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string()};
 
-    std::vector<double> programMs, referenceMs, programMb, referenceMb;
+    std::vector<std::string> treeEnv = env;
+    treeEnv.push_back("MARVANE_WIDGET_TREE=" + (config / "first_window.tsv").string());
+
+    std::vector<double> programMs, referenceMs, sameWindowMs, programMb, referenceMb;
     bool allPainted = true;
     for (auto _ : state) {
-        // One run each unmeasured, so that both start from a warm file cache.
+        // Unmeasured runs, so that all start from a warm file cache. The program's
+        // second writes down its painted window for the plain Qt program: the first
+        // start stores the settings the measured starts begin with.
         RunOnce(MARVANE_FIRST_PAINT_PROGRAM, env);
         RunOnce(MARVANE_FIRST_PAINT_REFERENCE, env);
+        RunOnce(MARVANE_FIRST_PAINT_PROGRAM, treeEnv);
+        RunOnce(MARVANE_FIRST_PAINT_SAME_WINDOW, treeEnv);
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < runs; ++i) {
             const Run program = RunOnce(MARVANE_FIRST_PAINT_PROGRAM, env);
             const Run reference = RunOnce(MARVANE_FIRST_PAINT_REFERENCE, env);
-            allPainted = allPainted && program.painted && reference.painted;
+            const Run sameWindow = RunOnce(MARVANE_FIRST_PAINT_SAME_WINDOW, treeEnv);
+            allPainted = allPainted && program.painted && reference.painted && sameWindow.painted;
             programMs.push_back(program.ms), programMb.push_back(program.peakMb);
             referenceMs.push_back(reference.ms), referenceMb.push_back(reference.peakMb);
+            sameWindowMs.push_back(sameWindow.ms);
         }
         state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / (2.0 * runs));
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / (3.0 * runs));
     }
     std::filesystem::remove_all(config);
     if (!allPainted) {
@@ -118,12 +133,15 @@ void BM_StartupSideBySide(benchmark::State& state) {
     const double program = Median(programMs), reference = Median(referenceMs);
     const double memory = Median(programMb), referenceMemory = Median(referenceMb);
     const double paintRatio = program / reference;
+    const double sameWindow = Median(sameWindowMs);
     state.counters["program_ms"] = program;
     state.counters["reference_ms"] = reference;
     state.counters["paint_ratio"] = paintRatio;
     state.counters["program_MB"] = memory;
     state.counters["reference_MB"] = referenceMemory;
     state.counters["memory_ratio"] = memory / referenceMemory;
+    state.counters["same_window_ms"] = sameWindow;
+    state.counters["same_window_ratio"] = sameWindow / reference;
     std::string verdict;
     if (paintRatio > kPaintRatioTarget) verdict += "first paint over 1.2x the reference; ";
     if (memory > kMemoryTargetMb) verdict += "peak memory over 40 MB; ";

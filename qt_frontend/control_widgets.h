@@ -26,6 +26,7 @@ public:
     explicit PictureBox(QWidget* parent) : QLabel(parent) {}
     void SetPicture(const std::string& name, bool stretch);
     const std::string& Picture() const { return picture_; }
+    bool Stretched() const { return stretch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,17 +4,22 @@
 // and the peak resident memory in kB go to standard output and the process ends at
 // once. The parent times the process from its start to that line. The peak is read
 // here: a spawned child's resource usage would also count its parent's memory.
+// `atPaint`, when given, sees the painted window before the end.
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 class FirstPaintExit : public QObject {
 public:
-    explicit FirstPaintExit(QString windowName) : name_(std::move(windowName)) { qApp->installEventFilter(this); }
+    explicit FirstPaintExit(QString windowName, std::function<void(QWidget&)> atPaint = {})
+        : name_(std::move(windowName)), atPaint_(std::move(atPaint)) {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -23,12 +28,13 @@ protected:
             if (static_cast<QWidget*>(object)->window()->objectName() == name_) painted_ = true;
             return false;
         }
-        if ((type != QEvent::Expose && type != QEvent::UpdateRequest) || !object->isWindowType() ||
-            !IsWatched(static_cast<QWindow*>(object)))
-            return false;
+        if (type != QEvent::Expose && type != QEvent::UpdateRequest) return false;
+        QWidget* window = object->isWindowType() ? Watched(static_cast<QWindow*>(object)) : nullptr;
+        if (!window) return false;
         // The window's own handling paints its widgets and flushes them; then the end.
         const bool handled = static_cast<QObject*>(object)->event(event);
         if (painted_) {
+            if (atPaint_) atPaint_(*window);
             std::printf("painted %ld\n", PeakKb());
             std::fflush(stdout);
             // Nothing after the first paint is measured; the process state is left as it is.
@@ -38,10 +44,10 @@ protected:
     }
 
 private:
-    bool IsWatched(const QWindow* window) const {
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == window) return w->objectName() == name_;
-        return false;
+    QWidget* Watched(const QWindow* window) const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window) return w->objectName() == name_ ? w : nullptr;
+        return nullptr;
     }
     static long PeakKb() {
         std::ifstream status("/proc/self/status");
@@ -50,5 +56,6 @@ private:
         return 0;
     }
     QString name_;
+    std::function<void(QWidget&)> atPaint_;
     bool painted_ = false;
 };
