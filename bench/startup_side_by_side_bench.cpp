@@ -142,6 +142,7 @@ void BM_StartupSideBySide(benchmark::State& state) {
     state.counters["memory_ratio"] = memory / referenceMemory;
     state.counters["same_window_ms"] = sameWindow;
     state.counters["same_window_ratio"] = sameWindow / reference;
+    state.counters["program_over_same_window"] = program / sameWindow;
     std::string verdict;
     if (paintRatio > kPaintRatioTarget) verdict += "first paint over 1.2x the reference; ";
     if (memory > kMemoryTargetMb) verdict += "peak memory over 40 MB; ";
