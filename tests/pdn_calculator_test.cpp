@@ -125,24 +125,35 @@ TEST(Pdn, UnitSwitchRoundTripOfAreaAndDistance) {
     EXPECT_EQ(TextsOf(*d, {"Edit228", "Edit231", "Edit229", "Edit232"}), (Texts{"64", "Sq.In", "2", "mils"}));
 }
 
+// A fault met in the run that an Er below 1 starts again ends both runs: it is told once.
 TEST(Pdn, FaultsLeaveTheLaterResults) {
     struct Case {
         const char* field;
         const char* typed;
+        const char* er;  // nullptr: Edit7 as it stands
         const char* error;
         Texts outputs;
     } cases[] = {
-        {"Edit108", "0", "error: Floating point division by zero", {"old", "old", "old"}},
-        {"Edit229", "0", "error: Floating point division by zero", {"0.2500 Ohms", "old", "old"}},
-        {"Edit234", "x", "error: 'x' is not a valid floating point value", {"0.2500 Ohms", "33120.00 pF", "old"}},
+        {"Edit108", "0", nullptr, "error: Floating point division by zero", {"old", "old", "old"}},
+        {"Edit229", "0", nullptr, "error: Floating point division by zero", {"0.2500 Ohms", "old", "old"}},
+        {"Edit234", "x", nullptr, "error: 'x' is not a valid floating point value", {"0.2500 Ohms", "33120.00 pF", "old"}},
+        {"Edit229", "0", "0.5", "error: Floating point division by zero", {"0.2500 Ohms", "old", "old"}},
+        {"Edit228", "x", "0.5", "error: 'x' is not a valid floating point value", {"0.2500 Ohms", "old", "old"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.er ? " with Er reset" : ""));
         auto d = StartedOn(13);
         for (const std::string& output : kOutputs) d->Get<plat::Edit>(output).SetText("old");
+        Texts events;
+        if (c.er) {
+            d->Type("Edit7", c.er);
+            events.push_back("message: Minimum dielectric constant value can't be less than 1");
+        }
+        events.push_back(c.error);
         d->Type(c.field, c.typed);
         d->Enter(c.field);
-        EXPECT_EQ(d->Events().Lines(), Texts{c.error});
-        EXPECT_EQ(TextsOf(*d, kOutputs), c.outputs) << c.field;
+        EXPECT_EQ(d->Events().Lines(), events);
+        EXPECT_EQ(TextsOf(*d, kOutputs), c.outputs);
     }
 }
 
