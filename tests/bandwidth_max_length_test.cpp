@@ -162,6 +162,18 @@ TEST(BandwidthMaxLength, PermittivityBelowOneIsResetAndTheRunGoesOnWithOne) {
         EXPECT_TRUE(d->Events().Lines().empty());
         EXPECT_EQ(d->Query("text", "Edit7"), Local(*d, "0.5"));
     }
+
+    // A rise time that fails as well: the run that reads the reset permittivity fails, and
+    // that one fault ends the whole run.
+    auto d = OnBandwidth();
+    SetOld(*d, kRisetimeOutputs);
+    d->Type("Edit7", "0.5");
+    d->Events().Clear();
+    TypeAndEnter(*d, "Edit19", "0");
+    EXPECT_EQ(d->Events().Lines(), (Texts{"message: Minimum dielectric constant value can't be less than 1",
+                                          "error: Floating point division by zero"}));
+    EXPECT_EQ(d->Query("text", "Edit7"), "1");
+    EXPECT_EQ(testing_support::TextsOf(*d, kRisetimeOutputs), Texts(5, "old"));
 }
 
 TEST(BandwidthMaxLength, ZeroRisetimeOrFrequencyIsAnErrorThatChangesNoResult) {

@@ -130,6 +130,19 @@ TEST(ConductorSpacing, VoltageBelow501IsResetWhicheverWayTheRunStarts) {
         EXPECT_EQ(d->Query("text", "Edit79"), "501");
         EXPECT_EQ(d->Query("text", "Edit51"), Local(*d, "12.5250 mm"));
     }
+    // A group click runs the routine without Solve's temperature steps, but the run after
+    // the reset is a whole Solve: when its temperature step fails, that fault ends the
+    // click's run too, and no result is written.
+    auto d = OnSpacing();
+    d->Get<plat::Edit>("Edit1").SetText("abc");  // typed on another calculator; disabled here
+    d->Select("RadioGroup9", kAbove500);
+    d->Type("Edit79", "12");
+    d->Get<plat::Edit>("Edit51").SetText("old");
+    d->Events().Clear();
+    d->Select("RadioGroup10", 3);
+    EXPECT_EQ(d->Events().Lines(), (Texts{oneMessage[0], "error: 'abc' is not a valid floating point value"}));
+    EXPECT_EQ(d->Query("text", "Edit79"), "501");
+    EXPECT_EQ(d->Query("text", "Edit51"), "old");
 }
 
 TEST(ConductorSpacing, VoltageThatIsNotANumberStopsTheRunBeforeTheResult) {

@@ -87,15 +87,15 @@ void ConductorSpacing::SolveConductorSpacing() {
     if (units != 0 && units != 1) return;
     const bool metric = units == 1;
 
-    double volts = app::Number(f, ui.Edit79);
+    const double volts = app::Number(f, ui.Edit79);
     if (volts < 501) {
         f.App().ShowMessage(kBelow501);
         ui.Edit79.SetText("501");
-        {
-            plat::math::FloatFlagsSaver keepThisRunsFlags;
-            f.Button1Click();
-        }
-        volts = 501;  // what the nested run read
+        plat::math::FloatFlagsSaver keepThisRunsFlags;
+        // The nested run reads 501 and writes the result for it. Going on would write the
+        // same text again, or, when that run failed, write a result the failure skips.
+        f.Button1Click();
+        return;
     }
 
     const int range = ui.RadioGroup9.ItemIndex();
