@@ -59,6 +59,7 @@ public:
 private:
     std::vector<std::unique_ptr<CalculatorModule>> modules_;  // built before the description loads
     bool registered_;  // handlers registered and description loaded, before the references below
+    int openSolves_ = 0;  // Solve runs under way, the outermost first
 
 public:
     // ---- frame

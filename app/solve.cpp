@@ -6,8 +6,15 @@
 namespace app {
 
 // Solve: one calculation run for the calculator in use. An error inside the run is
-// shown and ends the run only, so whoever called Solve still finishes its own steps.
+// shown and ends the run only, so whoever called Solve still finishes its own steps. A
+// Solve run from inside another (after an input check reset a value) passes its error on
+// instead: the error ends the outer run as well, and the outermost run shows it, once.
 void TForm1::Button1Click() {
+    struct Depth {
+        int& runs;
+        explicit Depth(int& open) : runs(++open) {}
+        ~Depth() { --runs; }
+    } depth(openSolves_);
     try {
         // The Conversion Calculator's inputs are never left empty, whichever calculator is shown.
         if (Edit85.Text().empty()) Edit85.SetText("0");
@@ -24,6 +31,7 @@ void TForm1::Button1Click() {
             plat::math::CheckFloatFaults();
         }
     } catch (const plat::Exception& e) {
+        if (openSolves_ > 1) throw;
         App().ShowException(e.message());
     }
 }

@@ -563,6 +563,24 @@ TEST(ConductorProperties, WidthNotAboveTheThicknessIsCorrectedByANestedSolve) {
     }
 }
 
+// A fault in the nested Solve ends the run that started it as well: it is told once, and
+// the outer run writes nothing after it.
+TEST(ConductorProperties, AFaultInTheNestedSolveIsToldOnce) {
+    auto d = OnConductorProperties();
+    d->Select("RadioGroup3", kInternal);
+    d->Type("Edit130", "abc");  // the skin-depth frequency, read after the width
+    d->Events().Clear();
+    RoutineRuns runs(d->Form1());
+    d->Type("Edit15", "1");
+    d->Enter("Edit15");
+    const std::vector<std::string> shown = Messages(*d);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "message: Conductor width can't be less than or equal to conductor thickness");
+    EXPECT_EQ(shown[1].rfind("error: ", 0), 0u) << shown[1];
+    EXPECT_EQ(runs.count, 2);
+    EXPECT_EQ(d->Query("text", "Edit15"), "2.1");
+}
+
 // A copper thickness typed as zero can never be passed by one and a half of itself: the
 // check reports and resets once, with no nested Solve that would never end.
 TEST(ConductorProperties, WidthCheckOnZeroCopperDoesNotNestForever) {

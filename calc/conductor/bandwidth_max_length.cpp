@@ -164,12 +164,11 @@ void BandwidthMaxLength::SolveRisetime(bool metric) {
     if (f.SubstrateEr < 1) {
         f.App().ShowMessage(kErBelowOne);
         f.Edit7.SetText("1");
-        plat::math::FloatFlagsSaver keepThisRunsFlags;
-        // The nested run reads the 1 and writes every result for it. Going on would write
-        // the same texts again, or, when the rise time itself fails, show its fault a
-        // second time where one fault ends the whole run.
-        f.Button1Click();
-        return;
+        {
+            plat::math::FloatFlagsSaver keepThisRunsFlags;
+            f.Button1Click();  // reads the 1 into SubstrateEr
+        }
+        f.SubstrateEr = 1;
     }
     const double er = f.SubstrateEr;
 

@@ -86,14 +86,12 @@ void PdnCalculator::SolvePDN() {
     app::OutValue(form_, p.Edit109, "%.4f Ohms", pdn::TargetImpedance(volts, rippleShare, amps, transientShare));
 
     // The permittivity is shared with the other calculators. One below 1 is reset and the
-    // whole calculator solved again with it. That run has written every result this one
-    // would, or met and told the fault this one would meet, so this run ends there.
+    // whole calculator solved again with it; this run goes on with what that run left.
     form_.SubstrateEr = number(form_.Edit7);
     if (form_.SubstrateEr < 1) {
         form_.App().ShowMessage("Minimum dielectric constant value can't be less than 1");
         form_.Edit7.SetText("1");
         form_.Button1Click();
-        return;
     }
     const double area = number(p.Edit228);
     const double distance = number(p.Edit229);
