@@ -326,6 +326,11 @@ TEST(PadstackCornerToCorner, DistanceAndDrillsHalvesToEven) {
         {"0", ".", {{"Edit33", "0"}, {"Edit34", "10.5"}}, {"10.50 mils", "12.00 mils", "22.00 mils"}},
         {"0", ".", {{"Edit33", "0"}, {"Edit34", "11.5"}}, {"11.50 mils", "14.00 mils", "22.00 mils"}},
         {"1", ".", {{"Edit33", "0"}, {"Edit34", "0.0017"}}, {"0.002 mm", "0.052 mm", "0.281 mm"}},
+        // The whole number nearest to 1000 x the sum as computed: 343.5 and 171.5 are exact
+        // halves (to even), 501.49999999999994 is not, though the sum reads 0.5015.
+        {"1", ".", {{"Edit33", "0"}, {"Edit34", "0.0641"}}, {"0.064 mm", "0.115 mm", "0.344 mm"}},
+        {"1", ".", {{"Edit33", "0"}, {"Edit34", "0.1207"}}, {"0.121 mm", "0.172 mm", "0.400 mm"}},
+        {"1", ".", {{"Edit33", "0"}, {"Edit34", "0.2221"}}, {"0.222 mm", "0.273 mm", "0.501 mm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.units) + c.decimal);

@@ -47,7 +47,10 @@ inline double CornerToCorner(double a, double b) { return std::sqrt(a * a + b * 
 // micrometres; a value halfway between goes to the even neighbour.
 inline double MinDrillMils(double c) { return plat::RoundHalfEven(c + 2, 0); }
 inline double MaxDrillMils(double c) { return plat::RoundHalfEven(c + 11, 0); }
-inline double MinDrillMm(double c) { return plat::RoundHalfEven(c + 0.0508, 3); }
-inline double MaxDrillMm(double c) { return plat::RoundHalfEven(c + 0.2794, 3); }
+// Micrometres: the whole number nearest to 1000 x the millimetres as computed (the
+// default rounding mode sends halves to even), not to the digits the sum prints as.
+inline double WholeMicrometres(double mm) { return 0.001 * std::nearbyint(1000 * mm); }
+inline double MinDrillMm(double c) { return WholeMicrometres(c + 0.0508); }
+inline double MaxDrillMm(double c) { return WholeMicrometres(c + 0.2794); }
 
 }  // namespace calc::via_padstack
