@@ -274,6 +274,21 @@ TEST(DifferentialPairs, WindowBoundsCountAsInside) {
     }
 }
 
+// A Zdiff that is not a number (the logarithm's domain error) lies outside the window:
+// red, and the run goes on to the ratio warnings. It used to end there with "Invalid
+// floating point operation", leaving the ratios unjudged.
+TEST(DifferentialPairs, ZdiffNotANumberIsOutsideTheWindowAndTheRunGoesOn) {
+    auto d = StartedOn(kPairs);
+    d->Select("RadioGroup3", 3);
+    d->Events().Clear();
+    Set(*d, {{"Edit21", "-5"}});
+    EXPECT_EQ(d->Events().Lines(), Texts{"message: log: DOMAIN error"});
+    EXPECT_EQ(d->Query("text", "Edit29"), "+NAN Ohms");
+    EXPECT_EQ(d->Query("color", "Shape1"), "#ff0000");
+    EXPECT_EQ(TextsOf(*d, {"Label397", "Label398"}), (Texts{"-1.000 Warning!", "1.000"}));
+    EXPECT_EQ(d->Query("color", "Label397"), "#ff0000");
+}
+
 TEST(DifferentialPairs, ProtocolsWriteTheirTargetsAndSolve) {
     const char* targets[] = {"100", "100", "100", "90", "90", "100", "100", "100", "100",
                              "100", "95",  "85",  "100", "100", "85", "85", "90"};
