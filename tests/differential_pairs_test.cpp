@@ -508,6 +508,30 @@ TEST(DifferentialPairs, BroadsideResetThatFailsAgainShowsOneMessageAndComputesWi
     }
 }
 
+// A typed foil so thick that 2T + S, or the reset 4T + S, overflows: the overflow ends
+// the run and the height stays. It used to be reset to the text "INF", which every later
+// run then refused as not a number.
+TEST(DifferentialPairs, BroadsideCheckThatOverflowsEndsTheRunAndKeepsTheHeight) {
+    const char* message = "message: Conductor height can't be less than or equal to conductor thickness + spacing";
+    const std::pair<const char*, Texts> cases[] = {
+        {"1e308", {"error: Floating point overflow"}},
+        {"6e307", {message, "error: Floating point overflow"}},
+    };
+    for (const auto& [foil, events] : cases) {
+        SCOPED_TRACE(foil);
+        auto d = StartedOn(kPairs);
+        d->Click("CopperWeight1");
+        d->Click("Form6.CheckBox1");
+        d->Click("Form6.Button1");
+        d->Select("RadioGroup3", 4);
+        d->Type("Edit136", foil);
+        d->Events().Clear();
+        d->Enter("Edit27");
+        EXPECT_EQ(d->Events().Lines(), events);
+        EXPECT_EQ(d->Query("text", "Edit27"), "15");
+    }
+}
+
 TEST(DifferentialPairs, ManualCopperOffersThePlatingFieldOnlyToTheSurfacePair) {
     auto d = StartedOn(kPairs);
     d->Click("CopperWeight1");
