@@ -212,6 +212,7 @@ QWidget* WindowView::Impl::Create(plat::Control& c, QWidget* parent) {
             });
             w = edit;
             watch |= kKeys | kExit;
+            if (c.HasHandler(plat::EventKind::Click)) watch |= kClick;
             break;
         }
         case Kind::Memo:
@@ -681,7 +682,8 @@ bool WindowView::Impl::eventFilter(QObject* object, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if ((what & kClick) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 pressed = object;
-                return true;
+                // A field takes the press itself (focus, cursor); its click follows on release.
+                return c.Kind() != Kind::Edit;
             }
             break;
         case QEvent::MouseButtonRelease: {
@@ -691,7 +693,7 @@ bool WindowView::Impl::eventFilter(QObject* object, QEvent* event) {
                                 static_cast<QWidget*>(object)->rect().contains(mouse->position().toPoint());
             pressed = nullptr;
             if (inside) Act(c, [&c] { c.UserClick(); });
-            return true;
+            return c.Kind() != Kind::Edit;
         }
         case QEvent::KeyPress:
             if (what & kKeys)

@@ -274,6 +274,21 @@ TEST(DifferentialPairs, WindowBoundsCountAsInside) {
     }
 }
 
+// A Zdiff that is not a number (the logarithm's domain error) lies outside the window:
+// red, and the run goes on to the ratio warnings. It used to end there with "Invalid
+// floating point operation", leaving the ratios unjudged.
+TEST(DifferentialPairs, ZdiffNotANumberIsOutsideTheWindowAndTheRunGoesOn) {
+    auto d = StartedOn(kPairs);
+    d->Select("RadioGroup3", 3);
+    d->Events().Clear();
+    Set(*d, {{"Edit21", "-5"}});
+    EXPECT_EQ(d->Events().Lines(), Texts{"message: log: DOMAIN error"});
+    EXPECT_EQ(d->Query("text", "Edit29"), "+NAN Ohms");
+    EXPECT_EQ(d->Query("color", "Shape1"), "#ff0000");
+    EXPECT_EQ(TextsOf(*d, {"Label397", "Label398"}), (Texts{"-1.000 Warning!", "1.000"}));
+    EXPECT_EQ(d->Query("color", "Label397"), "#ff0000");
+}
+
 TEST(DifferentialPairs, ProtocolsWriteTheirTargetsAndSolve) {
     const char* targets[] = {"100", "100", "100", "90", "90", "100", "100", "100", "100",
                              "100", "95",  "85",  "100", "100", "85", "85", "90"};
@@ -490,6 +505,30 @@ TEST(DifferentialPairs, BroadsideResetThatFailsAgainShowsOneMessageAndComputesWi
             EXPECT_EQ(d->Query("text", "Edit27"), "5");
             EXPECT_EQ(TextsOf(*d, {"Edit29", "Edit388"}), (Texts{"0.000 Ohms", "0.000 Ohms"}));
         }
+    }
+}
+
+// A typed foil so thick that 2T + S, or the reset 4T + S, overflows: the overflow ends
+// the run and the height stays. It used to be reset to the text "INF", which every later
+// run then refused as not a number.
+TEST(DifferentialPairs, BroadsideCheckThatOverflowsEndsTheRunAndKeepsTheHeight) {
+    const char* message = "message: Conductor height can't be less than or equal to conductor thickness + spacing";
+    const std::pair<const char*, Texts> cases[] = {
+        {"1e308", {"error: Floating point overflow"}},
+        {"6e307", {message, "error: Floating point overflow"}},
+    };
+    for (const auto& [foil, events] : cases) {
+        SCOPED_TRACE(foil);
+        auto d = StartedOn(kPairs);
+        d->Click("CopperWeight1");
+        d->Click("Form6.CheckBox1");
+        d->Click("Form6.Button1");
+        d->Select("RadioGroup3", 4);
+        d->Type("Edit136", foil);
+        d->Events().Clear();
+        d->Enter("Edit27");
+        EXPECT_EQ(d->Events().Lines(), events);
+        EXPECT_EQ(d->Query("text", "Edit27"), "15");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "calc/impedance/differential_pairs_panel.h"
 #include "calc/impedance/offset_stripline.h"
 #include "platform/application.h"
+#include "platform/checked_math.h"
 #include "platform/text_number.h"
 
 namespace calc::impedance {
@@ -96,8 +97,13 @@ void DifferentialPairs::CheckBroadsideHeight() {
     const double t = run_.t, s = run_.s;
     const double b = Number(field);
     if (pairs::BroadsideHeightFits(b, t, s)) return;
+    // An overflowed sum (2T + S here, 4T + S below) ends the run before it could become
+    // the reset text.
+    plat::math::CheckFloatFaults();
     form_.App().ShowMessage("Conductor height can't be less than or equal to conductor thickness + spacing");
-    field.SetText(plat::FloatToStr(pairs::BroadsideResetHeight(t, s), form_.DecimalSeparator()));
+    const double resetHeight = pairs::BroadsideResetHeight(t, s);
+    plat::math::CheckFloatFaults();
+    field.SetText(plat::FloatToStr(resetHeight, form_.DecimalSeparator()));
     const double reset = Number(field);
     if (pairs::BroadsideHeightFits(reset, t, s)) {
         form_.Button1Click();

@@ -2,6 +2,7 @@
 // The differential pair's target: the tolerance steps of the slider and the differential
 // protocols with their target impedances.
 #include <array>
+#include <cmath>
 
 namespace calc::impedance::pairs {
 
@@ -54,7 +55,10 @@ inline constexpr std::array<Protocol, 18> kProtocols = {{
 
 inline constexpr int kCustomProtocol = 17;
 
-// Zdiff inside the window, both bounds included; a NaN is outside.
-inline bool WithinWindow(double zdiff, double lower, double upper) { return lower <= zdiff && zdiff <= upper; }
+// Zdiff inside the window, both bounds included. A NaN is outside, quietly: the
+// comparison raises no invalid-operation fault that would end the run.
+inline bool WithinWindow(double zdiff, double lower, double upper) {
+    return std::islessequal(lower, zdiff) && std::islessequal(zdiff, upper);
+}
 
 }  // namespace calc::impedance::pairs

@@ -258,5 +258,23 @@ TEST(QtMainWindow, ALongerTextTheProgramWritesIsShownWhole) {
     EXPECT_EQ(form.Get<plat::Edit>("Edit228").Text(), "11111111");
 }
 
+// A click into a field runs the field's click handler: the differential pair's target
+// field empties and its protocol list shows "Custom"; the field still takes the press
+// and the typing that follows.
+TEST(QtMainWindow, AClickIntoAFieldRunsItsClickHandler) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    p.views->UserAction([&] { form.TabControl1.UserSelect(5); });
+    auto& target = p.WidgetAs<QLineEdit>("Form1", "Edit151");
+    ASSERT_EQ(target.text(), "100");
+    Click(target, target.rect().center());
+    EXPECT_EQ(form.Get<plat::Edit>("Edit151").Text(), "");
+    EXPECT_EQ(form.Get<plat::ComboBox>("ComboBox5").ItemIndex(), 17);
+    EXPECT_EQ(target.text(), "");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9");
+    QApplication::sendEvent(&target, &key);
+    EXPECT_EQ(form.Get<plat::Edit>("Edit151").Text(), "9");
+}
+
 }  // namespace
 }  // namespace qtfe::testing
