@@ -428,6 +428,19 @@ TEST(OhmsLawComma, EveryResultShowsTheComma) {
     EXPECT_TRUE(Lines(*d).empty());
 }
 
+// With a decimal-comma flag that is neither "0" nor "1" the E-I-R step writes nothing,
+// its Information-panel texts included; the selected sub-tab is still solved.
+TEST(OhmsLawComma, NeitherFlagSkipsOnlyTheEirStep) {
+    auto d = OnOhmsLaw();
+    d->Form1().Label165.caption = "Label165";
+    d->Form1().Label56.caption = "kept";
+    Enter(*d, {{"Edit245", "3"}, {"Edit236", "5"}});
+    EXPECT_EQ(Texts(*d, {"Edit244", "Edit250", "Edit237", "Edit299"}),
+              (std::vector<std::string>{"12.0000", "12.0000", "300.0", "0.0300"}));
+    EXPECT_EQ(d->Query("caption", "Label56"), "kept");
+    EXPECT_TRUE(Lines(*d).empty());
+}
+
 // ---------------------------------------------------------------------------
 // Failures
 

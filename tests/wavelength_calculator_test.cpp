@@ -120,22 +120,26 @@ TEST(WavelengthCalculator, DecimalCommaAndTheStoredPermittivity) {
 }
 
 // No input checks: a zero divides by zero, a negative Er Eff is the square root's
-// domain error, each ending the run with the earlier result or printing its NaN.
+// domain error, each ending the run with the earlier result or printing its NaN. A zero
+// period ends the run before Er Eff is read.
 TEST(WavelengthCalculator, Failures) {
     struct Case {
         const char *field, *text;
         std::string event, result;
+        const char* erEff = "4";
     } cases[] = {
         {"Edit103", "0", "error: Floating point division by zero", "old"},
         {"Edit150", "0", "error: Floating point division by zero", "old"},
         {"Edit103", "ten", "error: 'ten' is not a valid floating point value", "old"},
         {"Edit150", "-4", "message: sqrt: DOMAIN error", ""},
         {"Edit103", "-10", "", "-59.01426 Inches"},
+        {"Edit103", "0", "error: Floating point division by zero", "old", "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto d = OnWavelength();
         d->Get<plat::Edit>("Edit104").SetText("old");
+        d->Type("Edit150", c.erEff);
         Enter(*d, c.field, c.text);
         EXPECT_EQ(d->Events().Lines(), c.event.empty() ? Texts{} : Texts{c.event});
         if (c.result.empty())

@@ -222,6 +222,9 @@ void OhmsLaw::SolveOhmsLaw() {
 void OhmsLaw::EirStep() {
     Panel& ui = *ui_;
     app::TForm1& f = form_;
+    // The step is tied to both values of the decimal-comma flag; with any other text it
+    // leaves its results and the Information panel as they are.
+    if (f.Label165.caption != "0" && f.Label165.caption != "1") return;
     Out(f.Label55, "Total Resistance");
     Out(f.Label56, "N/A");
     double volts = 0, amps = 0;

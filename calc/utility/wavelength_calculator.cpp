@@ -124,6 +124,7 @@ void WavelengthCalculator::SolveWavelength() {
     const int position = p.TrackBar4.Position();
     const double fraction = wavelength::kDivides.at(position).factor;
     const double fMHz = InputFrequencyMHz();
+    plat::math::CheckFloatFaults();  // a zero period fails here, before the other inputs are read
     form_.SubstrateEr = app::Number(form_, form_.Edit7);  // kept for the other calculators
     const double erEff = app::Number(form_, p.Edit150);
     const bool imperial = units == 0;
