@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -274,6 +275,29 @@ TEST(QtMainWindow, AClickIntoAFieldRunsItsClickHandler) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9");
     QApplication::sendEvent(&target, &key);
     EXPECT_EQ(form.Get<plat::Edit>("Edit151").Text(), "9");
+}
+
+// The status bar's hint panel ends at 650 pixels; the clock panel fills the rest and
+// shows the whole material-temperature warning.
+TEST(QtMainWindow, StatusBarHintPanelAndWholeWarning) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    p.views->UserAction([&] {
+        form.Edit1.SetText("100");
+        form.Edit2.SetText("31");
+        form.Button1Click();
+        form.Timer1.Tick();
+    });
+    ASSERT_EQ(form.StatusBar1.panels.at(1).text, "WARNING! Material temperature exceeded!");
+    QList<QLabel*> labels = p.Widget("Form1", "StatusBar1").findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    EXPECT_EQ(labels[0]->width(), 650);
+    QLabel& clock = *labels[1];
+    EXPECT_EQ(clock.x() + clock.width(), p.Widget("Form1", "StatusBar1").width());
+    EXPECT_LE(clock.fontMetrics().horizontalAdvance(clock.text()), clock.contentsRect().width());
+    EXPECT_EQ(clock.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_TRUE(p.View("Form1").Window().grab().save(QStringLiteral(MARVANE_ARTIFACT_DIR) + "/status_warning.png", "PNG"));
 }
 
 }  // namespace
