@@ -300,5 +300,24 @@ TEST(QtMainWindow, StatusBarHintPanelAndWholeWarning) {
     EXPECT_TRUE(p.View("Form1").Window().grab().save(QStringLiteral(MARVANE_ARTIFACT_DIR) + "/status_warning.png", "PNG"));
 }
 
+// The temperature labels read whole at the ends of their ranges.
+TEST(QtMainWindow, TemperatureLabelsShowWholeAtTheirLimits) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    for (auto [rise, ambient] : {std::pair{"200", "-80"}, std::pair{"200", "200"}, std::pair{"1", "-80"}}) {
+        p.views->UserAction([&] {
+            form.Edit1.SetText(rise);
+            form.Edit2.SetText(ambient);
+            form.Button1Click();
+        });
+        for (const char* name : {"Label2", "Label4", "Label27", "Label28"}) {
+            auto& label = p.WidgetAs<QLabel>("Form1", name);
+            SCOPED_TRACE(std::string(name) + " " + label.text().toStdString());
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+        }
+    }
+    EXPECT_TRUE(p.View("Form1").Window().grab().save(QStringLiteral(MARVANE_ARTIFACT_DIR) + "/temperature_limits.png", "PNG"));
+}
+
 }  // namespace
 }  // namespace qtfe::testing
