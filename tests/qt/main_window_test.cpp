@@ -278,7 +278,7 @@ TEST(QtMainWindow, AClickIntoAFieldRunsItsClickHandler) {
 }
 
 // The status bar's hint panel ends at 650 pixels; the clock panel fills the rest and
-// shows the whole material-temperature warning.
+// shows the whole material-temperature warning. Neither panel has a bevel.
 TEST(QtMainWindow, StatusBarHintPanelAndWholeWarning) {
     Program p;
     app::TForm1& form = p.model->Form1();
@@ -293,6 +293,7 @@ TEST(QtMainWindow, StatusBarHintPanelAndWholeWarning) {
     ASSERT_EQ(labels.size(), 2);
     std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     EXPECT_EQ(labels[0]->width(), 650);
+    for (QLabel* panel : labels) EXPECT_EQ(panel->frameShape(), QFrame::NoFrame) << "no bevel";
     QLabel& clock = *labels[1];
     EXPECT_EQ(clock.x() + clock.width(), p.Widget("Form1", "StatusBar1").width());
     EXPECT_LE(clock.fontMetrics().horizontalAdvance(clock.text()), clock.contentsRect().width());
