@@ -1,6 +1,7 @@
 #include "settings/installer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -33,11 +34,19 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
+// The script's place in `dir`, the current directory. A current directory that cannot
+// be named (it was removed) leaves the bare name, which stays relative to it, instead of
+// a path in the root folder.
+std::string ScriptPathIn(const std::string& dir) {
+    if (dir.empty()) return kScriptFileName;
+    return (std::filesystem::path(dir) / kScriptFileName).string();
+}
+
 }  // namespace
 
 TForm8::TForm8(app::Model& model)
     : plat::Form(model.App(), "Form8", "TForm8"),
-      scriptPath_(plat::CurrentDir() + "/" + kScriptFileName),
+      scriptPath_(ScriptPathIn(plat::CurrentDir())),
       registered_((RegisterHandler("Button1Click", this, &TForm8::Button1Click),
                    RegisterHandler("Button2Click", [this](plat::EventArgs&) { Close(); }),
                    LoadDescription("windows/Form8.txt"), true)),

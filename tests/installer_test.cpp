@@ -132,3 +132,29 @@ TEST(Installer, APathOfAnyLengthIsWritten) {
     EXPECT_EQ(RunAndExit(*d), 0);
     EXPECT_TRUE(fs::exists(deep / "Korveld_Reg.reg"));
 }
+
+TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
+    {
+        InDirectory here("/");
+        EXPECT_EQ(testing_support::Started()->Query("text", "Form8.Edit1"), "/Korveld_Reg.reg");
+    }
+    // A current folder that was removed cannot be named: the script must not land in "/".
+    TempDir dir;
+    const fs::path gone = dir.path() / "gone";
+    fs::create_directory(gone);
+    InDirectory here(gone);
+    fs::remove(gone);
+    const bool rootHadOne = fs::exists("/Korveld_Reg.reg");
+    auto d = testing_support::Started({ChangedStore()});
+    EXPECT_EQ(d->Query("text", "Form8.Edit1"), "Korveld_Reg.reg");
+    d->Click("ReinstallRegistryKeys1");
+    const plat::SettingsSnapshot before = d->Store().Snapshot();
+    d->Events().Clear();
+    EXPECT_EQ(RunAndExit(*d), -1);
+    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{
+                                       "message: Could not write 'Korveld_Reg.reg'. The settings were not changed."});
+    EXPECT_EQ(d->Store().Snapshot(), before);
+    if (!rootHadOne) {
+        EXPECT_FALSE(fs::exists("/Korveld_Reg.reg"));
+    }
+}
