@@ -2,10 +2,12 @@
 // current directory, imports them and ends the program only once they are in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "driver_fixture.h"
@@ -156,5 +158,37 @@ TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
     EXPECT_EQ(d->Store().Snapshot(), before);
     if (!rootHadOne) {
         EXPECT_FALSE(fs::exists("/Korveld_Reg.reg"));
+    }
+}
+
+// Only a regular file takes the script: what else stands in its place is told, kept as it
+// is, and neither opening nor reading it back may wait for ever.
+TEST(Installer, AScriptPlaceThatIsNoRegularFileIsRefusedAndKept) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    } cases[] = {
+        {"named pipe without a reader", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::symlink},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path place = dir.path() / "Korveld_Reg.reg";
+        c.make(place);
+        InDirectory here(dir.path());
+        auto d = testing_support::Started({ChangedStore()});
+        d->Click("ReinstallRegistryKeys1");
+        const plat::SettingsSnapshot before = d->Store().Snapshot();
+        d->Events().Clear();
+        EXPECT_EQ(RunAndExit(*d), -1);
+        EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() +
+                                                                "'. The settings were not changed."});
+        EXPECT_EQ(d->Store().Snapshot(), before);
+        EXPECT_EQ(fs::symlink_status(place).type(), c.type);
     }
 }
