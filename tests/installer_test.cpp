@@ -2,9 +2,11 @@
 // current directory, imports them and ends the program only once they are in.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -162,18 +164,21 @@ TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
 }
 
 // Only a regular file takes the script: what else stands in its place is told, kept as it
-// is, and neither opening nor reading it back may wait for ever.
-TEST(Installer, AScriptPlaceThatIsNoRegularFileIsRefusedAndKept) {
+// is, and neither opening nor reading it back may wait for ever. A script cut short (a
+// full disk) is told the same way and removed.
+TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
-        fs::file_type type;
+        fs::file_type type;  // what is left in the script's place
+        bool fullDisk = false;
     } cases[] = {
         {"named pipe without a reader", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          fs::file_type::fifo},
         {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
          fs::file_type::symlink},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"full disk", [](const fs::path&) {}, fs::file_type::not_found, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +190,18 @@ TEST(Installer, AScriptPlaceThatIsNoRegularFileIsRefusedAndKept) {
         d->Click("ReinstallRegistryKeys1");
         const plat::SettingsSnapshot before = d->Store().Snapshot();
         d->Events().Clear();
-        EXPECT_EQ(RunAndExit(*d), -1);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDisk) {
+            rlimit tiny = saved;
+            tiny.rlim_cur = 100;  // files stop growing at 100 bytes
+            ::setrlimit(RLIMIT_FSIZE, &tiny);
+        }
+        const int code = RunAndExit(*d);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(code, -1);
         EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() +
                                                                 "'. The settings were not changed."});
         EXPECT_EQ(d->Store().Snapshot(), before);
