@@ -1,6 +1,11 @@
 #include "settings/installer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,10 +20,23 @@ namespace settings {
 namespace {
 
 // Writes the whole text or nothing: a file that could not be written to its end is
-// removed again.
+// removed again. Only a regular file takes the script: a named pipe, a device or a link
+// to one in its place is refused and left as it is, and opening does not wait for a
+// pipe's reader.
 bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        std::remove(path.c_str());
+        return false;
+    }
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return true;
@@ -33,11 +51,19 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
+// The script's place in `dir`, the current directory. A current directory that cannot
+// be named (it was removed) leaves the bare name, which stays relative to it, instead of
+// a path in the root folder.
+std::string ScriptPathIn(const std::string& dir) {
+    if (dir.empty()) return kScriptFileName;
+    return (std::filesystem::path(dir) / kScriptFileName).string();
+}
+
 }  // namespace
 
 TForm8::TForm8(app::Model& model)
     : plat::Form(model.App(), "Form8", "TForm8"),
-      scriptPath_(plat::CurrentDir() + "/" + kScriptFileName),
+      scriptPath_(ScriptPathIn(plat::CurrentDir())),
       registered_((RegisterHandler("Button1Click", this, &TForm8::Button1Click),
                    RegisterHandler("Button2Click", [this](plat::EventArgs&) { Close(); }),
                    LoadDescription("windows/Form8.txt"), true)),

@@ -2,10 +2,14 @@
 // current directory, imports them and ends the program only once they are in.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "driver_fixture.h"
@@ -131,4 +135,76 @@ TEST(Installer, APathOfAnyLengthIsWritten) {
     d->Click("ReinstallRegistryKeys1");
     EXPECT_EQ(RunAndExit(*d), 0);
     EXPECT_TRUE(fs::exists(deep / "Korveld_Reg.reg"));
+}
+
+TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
+    {
+        InDirectory here("/");
+        EXPECT_EQ(testing_support::Started()->Query("text", "Form8.Edit1"), "/Korveld_Reg.reg");
+    }
+    // A current folder that was removed cannot be named: the script must not land in "/".
+    TempDir dir;
+    const fs::path gone = dir.path() / "gone";
+    fs::create_directory(gone);
+    InDirectory here(gone);
+    fs::remove(gone);
+    const bool rootHadOne = fs::exists("/Korveld_Reg.reg");
+    auto d = testing_support::Started({ChangedStore()});
+    EXPECT_EQ(d->Query("text", "Form8.Edit1"), "Korveld_Reg.reg");
+    d->Click("ReinstallRegistryKeys1");
+    const plat::SettingsSnapshot before = d->Store().Snapshot();
+    d->Events().Clear();
+    EXPECT_EQ(RunAndExit(*d), -1);
+    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{
+                                       "message: Could not write 'Korveld_Reg.reg'. The settings were not changed."});
+    EXPECT_EQ(d->Store().Snapshot(), before);
+    if (!rootHadOne) {
+        EXPECT_FALSE(fs::exists("/Korveld_Reg.reg"));
+    }
+}
+
+// Only a regular file takes the script: what else stands in its place is told, kept as it
+// is, and neither opening nor reading it back may wait for ever. A script cut short (a
+// full disk) is told the same way and removed.
+TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;  // what is left in the script's place
+        bool fullDisk = false;
+    } cases[] = {
+        {"named pipe without a reader", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::symlink},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"full disk", [](const fs::path&) {}, fs::file_type::not_found, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path place = dir.path() / "Korveld_Reg.reg";
+        c.make(place);
+        InDirectory here(dir.path());
+        auto d = testing_support::Started({ChangedStore()});
+        d->Click("ReinstallRegistryKeys1");
+        const plat::SettingsSnapshot before = d->Store().Snapshot();
+        d->Events().Clear();
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDisk) {
+            rlimit tiny = saved;
+            tiny.rlim_cur = 100;  // files stop growing at 100 bytes
+            ::setrlimit(RLIMIT_FSIZE, &tiny);
+        }
+        const int code = RunAndExit(*d);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() +
+                                                                "'. The settings were not changed."});
+        EXPECT_EQ(d->Store().Snapshot(), before);
+        EXPECT_EQ(fs::symlink_status(place).type(), c.type);
+    }
 }
