@@ -145,3 +145,25 @@ TEST(Startup, SplashCaptionsKeepThePreviousBandAtTheEdges) {
         }
     }
 }
+
+// The IPC version decides whether " Solve For " may leave "Amperage"; a stored version
+// outside the three choices must not leave the group free under the with-modifiers
+// version, where a width would be shown as a current.
+TEST(Startup, IpcVersionSetsTheVersionAndTheSolveForGroup) {
+    struct Case {
+        const char* stored;
+        const char* item;
+        const char* solveForEnabled;
+    } cases[] = {{"0", "0", "false"}, {"1", "1", "true"},  {"2", "2", "true"},
+                 {"3", "0", "false"}, {"-1", "0", "false"}, {"x", "0", "false"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto d = Started({InstalledStore({{"IPC_Version", c.stored}, {"Program", "2"}})});
+        EXPECT_EQ(d->Query("index", "Form6.RadioGroup1"), c.item);
+        EXPECT_EQ(d->Query("enabled", "RadioGroup8"), c.solveForEnabled);
+        d->Select("RadioGroup8", 1);
+        const bool widthMode = std::string(c.solveForEnabled) == "true";
+        EXPECT_EQ(d->Query("caption", "Label19"), widthMode ? "Conductor Width" : "Conductor Current");
+        EXPECT_NE(d->Query("text", "Edit17").find(widthMode ? " mils" : " Amps"), std::string::npos);
+    }
+}
