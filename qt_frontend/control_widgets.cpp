@@ -166,7 +166,6 @@ void StatusPanels::SetPanels(const std::vector<plat::StatusPanel>& panels) {
     }
     while (labels_.size() < panels.size()) {
         auto* label = new QLabel(this);
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setContentsMargins(3, 0, 3, 0);
         label->show();
         labels_.push_back(label);
@@ -178,6 +177,8 @@ void StatusPanels::SetPanels(const std::vector<plat::StatusPanel>& panels) {
         if (labels_[i]->text() != text) labels_[i]->setText(text);
         const Qt::Alignment alignment = ToQtAlignment(panels[i].alignment);
         if (labels_[i]->alignment() != alignment) labels_[i]->setAlignment(alignment);
+        const int frame = panels[i].bevel ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
+        if (labels_[i]->frameStyle() != frame) labels_[i]->setFrameStyle(frame);
     }
     if (widths != widths_) {
         widths_ = widths;
