@@ -29,12 +29,16 @@ int StoredChoice(const std::string& text, int count, int fallback) {
     return v && *v >= 0 && *v < count ? *v : fallback;
 }
 
+// A stored number, read with the decimal mark in force or, when the locale has changed
+// since it was stored, with the other one; its default when it is neither.
 double StoredNumber(const std::string& text, char separator, double fallback) {
-    try {
-        return plat::StrToFloat(text, separator);
-    } catch (const plat::ConvertError&) {
-        return fallback;
+    for (char mark : {separator, separator == ',' ? '.' : ','}) {
+        try {
+            return plat::StrToFloat(text, mark);
+        } catch (const plat::ConvertError&) {
+        }
     }
+    return fallback;
 }
 
 }  // namespace

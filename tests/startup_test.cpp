@@ -167,3 +167,23 @@ TEST(Startup, IpcVersionSetsTheVersionAndTheSolveForGroup) {
         EXPECT_NE(d->Query("text", "Edit17").find(widthMode ? " mils" : " Amps"), std::string::npos);
     }
 }
+
+// An aspect-ratio limit stored under the other decimal convention (the locale changed
+// since) keeps its value and is shown in the convention in force.
+TEST(Startup, AspectRatioLimitsReadWithEitherDecimalMark) {
+    struct Case {
+        const char* decimal;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{".", "2,5", "2.5"}, {",", "2.5", "2,5"}, {",", "12,5", "12,5"}, {".", "7", "7"},
+                 {",", "1.2.3", "10"}, {".", "abc", "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.decimal) + " " + c.stored);
+        app::DriverOptions options{InstalledStore({{"TH_Via_AR_Setting", c.stored}, {"UVia_AR_Setting", c.stored}})};
+        options.decimal = c.decimal;
+        auto d = Started(options);
+        EXPECT_TRUE(d->Events().Lines().empty());
+        EXPECT_EQ(d->Query("text", "Form6.Edit1"), c.shown);
+        EXPECT_EQ(d->Query("text", "Form6.Edit2"), std::string(c.shown) == "10" ? "1" : c.shown);
+    }
+}
