@@ -29,12 +29,16 @@ int StoredChoice(const std::string& text, int count, int fallback) {
     return v && *v >= 0 && *v < count ? *v : fallback;
 }
 
+// A stored number, read with the decimal mark in force or, when the locale has changed
+// since it was stored, with the other one; its default when it is neither.
 double StoredNumber(const std::string& text, char separator, double fallback) {
-    try {
-        return plat::StrToFloat(text, separator);
-    } catch (const plat::ConvertError&) {
-        return fallback;
+    for (char mark : {separator, separator == ',' ? '.' : ','}) {
+        try {
+            return plat::StrToFloat(text, mark);
+        } catch (const plat::ConvertError&) {
+        }
     }
+    return fallback;
 }
 
 }  // namespace
@@ -94,14 +98,14 @@ void TForm4::FormShow() {
     f6.Edit1.SetText(plat::FloatToStr(StoredNumber(s.thViaAr, separator, 10), separator));
     f6.Edit2.SetText(plat::FloatToStr(StoredNumber(s.uViaAr, separator, 1), separator));
 
-    // Readable values outside the choices leave these controls as they are.
+    // Readable values outside the choices leave the two check boxes as they are.
     int manual = StoredInt(s.manualCopper).value_or(0);
     if (manual == 0 || manual == 1) f6.CheckBox1.SetChecked(manual == 1);
-    int ipc = StoredInt(s.ipcVersion).value_or(0);
-    if (ipc >= 0 && ipc <= 2) {
-        f6.RadioGroup1.SetItemIndex(ipc);
-        if (auto* solveFor = f1.Find("RadioGroup8")) solveFor->enabled = ipc != 0;
-    }
+    // The version always takes one of its three choices: " Solve For " is free only
+    // under the versions without modifiers.
+    int ipc = StoredChoice(s.ipcVersion, 3, 0);
+    f6.RadioGroup1.SetItemIndex(ipc);
+    if (auto* solveFor = f1.Find("RadioGroup8")) solveFor->enabled = ipc != 0;
     int viaHeight = StoredInt(s.viaHeight).value_or(1);
     if (viaHeight == 0 || viaHeight == 1) f6.CheckBox2.SetChecked(viaHeight == 0);
 }

@@ -145,3 +145,45 @@ TEST(Startup, SplashCaptionsKeepThePreviousBandAtTheEdges) {
         }
     }
 }
+
+// The IPC version decides whether " Solve For " may leave "Amperage"; a stored version
+// outside the three choices must not leave the group free under the with-modifiers
+// version, where a width would be shown as a current.
+TEST(Startup, IpcVersionSetsTheVersionAndTheSolveForGroup) {
+    struct Case {
+        const char* stored;
+        const char* item;
+        const char* solveForEnabled;
+    } cases[] = {{"0", "0", "false"}, {"1", "1", "true"},  {"2", "2", "true"},
+                 {"3", "0", "false"}, {"-1", "0", "false"}, {"x", "0", "false"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto d = Started({InstalledStore({{"IPC_Version", c.stored}, {"Program", "2"}})});
+        EXPECT_EQ(d->Query("index", "Form6.RadioGroup1"), c.item);
+        EXPECT_EQ(d->Query("enabled", "RadioGroup8"), c.solveForEnabled);
+        d->Select("RadioGroup8", 1);
+        const bool widthMode = std::string(c.solveForEnabled) == "true";
+        EXPECT_EQ(d->Query("caption", "Label19"), widthMode ? "Conductor Width" : "Conductor Current");
+        EXPECT_NE(d->Query("text", "Edit17").find(widthMode ? " mils" : " Amps"), std::string::npos);
+    }
+}
+
+// An aspect-ratio limit stored under the other decimal convention (the locale changed
+// since) keeps its value and is shown in the convention in force.
+TEST(Startup, AspectRatioLimitsReadWithEitherDecimalMark) {
+    struct Case {
+        const char* decimal;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{".", "2,5", "2.5"}, {",", "2.5", "2,5"}, {",", "12,5", "12,5"}, {".", "7", "7"},
+                 {",", "1.2.3", "10"}, {".", "abc", "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.decimal) + " " + c.stored);
+        app::DriverOptions options{InstalledStore({{"TH_Via_AR_Setting", c.stored}, {"UVia_AR_Setting", c.stored}})};
+        options.decimal = c.decimal;
+        auto d = Started(options);
+        EXPECT_TRUE(d->Events().Lines().empty());
+        EXPECT_EQ(d->Query("text", "Form6.Edit1"), c.shown);
+        EXPECT_EQ(d->Query("text", "Form6.Edit2"), std::string(c.shown) == "10" ? "1" : c.shown);
+    }
+}
