@@ -179,8 +179,6 @@ void StatusPanels::SetPanels(const std::vector<plat::StatusPanel>& panels) {
         if (labels_[i]->frameStyle() != frame) labels_[i]->setFrameStyle(frame);
         const Qt::Alignment alignment = ToQtAlignment(panels[i].alignment);
         if (labels_[i]->alignment() != alignment) labels_[i]->setAlignment(alignment);
-        const int frame = panels[i].bevel ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
-        if (labels_[i]->frameStyle() != frame) labels_[i]->setFrameStyle(frame);
     }
     if (widths != widths_) {
         widths_ = widths;

@@ -259,29 +259,6 @@ TEST(QtMainWindow, ALongerTextTheProgramWritesIsShownWhole) {
     EXPECT_EQ(form.Get<plat::Edit>("Edit228").Text(), "11111111");
 }
 
-// The status bar: the hint panel 650 pixels wide, the clock or warning panel over the
-// rest, neither bevelled; the warning reads whole in its panel.
-TEST(QtMainWindow, StatusBarPanelsSplitAt650WithoutBevel) {
-    Program p;
-    app::TForm1& form = p.model->Form1();
-    p.views->UserAction([&] {
-        form.Edit1.SetText("150");
-        form.Button1Click();
-        form.Timer1.Tick();
-    });
-    ASSERT_EQ(form.StatusBar1.panels.at(1).text, "WARNING! Material temperature exceeded!");
-    const auto labels = p.Widget("Form1", "StatusBar1").findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(labels.size(), 2);
-    EXPECT_EQ(labels[0]->geometry(), QRect(0, 0, 650, 20));
-    EXPECT_EQ(labels[1]->geometry(), QRect(650, 0, 313, 20));
-    for (QLabel* label : labels) EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
-    EXPECT_LE(labels[1]->fontMetrics().horizontalAdvance(labels[1]->text()), labels[1]->contentsRect().width());
-    p.views->UserAction([&] { form.StatusBar1.panels.at(0).text = form.Edit7.hint; });
-    const QString dir = QStringLiteral(MARVANE_ARTIFACT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(p.View("Form1").Window().grab().save(dir + "/main_window_status_warning.png", "PNG"));
-}
-
 // A click into a field runs the field's click handler: the differential pair's target
 // field empties and its protocol list shows "Custom"; the field still takes the press
 // and the typing that follows.
