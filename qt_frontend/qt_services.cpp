@@ -45,8 +45,9 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
 
 }  // namespace
 
+// The plain box of notices and input checks: the text and OK, no icon.
 void QtMessages::ShowMessage(const std::string& caption, const std::string& text) {
-    RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    RunBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtMessages::AskYesNo(const std::string& caption, const std::string& text) {
