@@ -169,6 +169,7 @@ struct WindowView::Impl : QObject {
     std::unordered_set<const plat::Control*> synced;  // controls whose children were made
     bool populated = false;  // the window's first widgets are made
     bool madeLate = false;   // widgets made since, not yet in the chain's order
+    unsigned showCount = 0;  // the form's Show count this view has answered
     void SyncMenu(plat::Control& parent, QMenu* menu);
     void RefreshCommon(plat::Control& c, QWidget& w);
     void RefreshKind(plat::Control& c, QWidget& w);
@@ -803,6 +804,16 @@ void WindowView::Refresh() {
         window.show();
     } else if (!form.visible && window.isVisible()) {
         window.hide();
+    }
+    // Shown again while open (behind another window or minimised): back to the front.
+    if (d.showCount != form.showCount) {
+        const bool again = d.showCount != 0 && form.visible;
+        d.showCount = form.showCount;
+        if (again) {
+            if (window.isMinimized()) window.showNormal();
+            window.raise();
+            window.activateWindow();
+        }
     }
 }
 

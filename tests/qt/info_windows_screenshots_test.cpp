@@ -88,5 +88,24 @@ TEST(QtInfoWindows, DraggingAnEdaButtonMovesItAndAClickOpensItsPage) {
     EXPECT_TRUE(p.Logged("open: https://em-solver.example"));
 }
 
+TEST(QtInfoWindows, ResourcesAgainBringsTheOpenWindowBackToTheFront) {
+    Program p;
+    plat::Control& resources = *p.model->Form1().Find("Resources2");
+    p.views->UserAction([&] { resources.UserClick(); });
+    FormWindow& eda = p.View("Form9").Window();
+    FormWindow& main = p.View("Form1").Window();
+    for (bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind the main window");
+        if (minimised) eda.showMinimized();
+        main.activateWindow();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), &eda);
+        p.views->UserAction([&] { resources.UserClick(); });
+        QApplication::processEvents();
+        EXPECT_FALSE(eda.isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), &eda);
+    }
+}
+
 }  // namespace
 }  // namespace qtfe::testing
