@@ -99,7 +99,10 @@ void QtPump::ProcessMessages() {
     QApplication::processEvents();
 }
 
+// Before the wait the windows take the model's latest state, handling no input: a
+// progress bar paints its new position at once, as it does while a loop waits.
 void QtPump::Sleep(int milliseconds) {
+    if (views_) views_->RefreshAll();
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
