@@ -799,17 +799,17 @@ void WindowView::Refresh() {
 
     // Only this window: other windows are not its children and keep their own state.
     if (window.testAttribute(Qt::WA_ForceDisabled) == form.enabled) window.setEnabled(form.enabled);
-    if (form.visible && !window.isVisible()) {
+    const bool wasShown = window.isVisible();
+    if (form.visible && !wasShown) {
         d.Place();
         window.show();
-    } else if (!form.visible && window.isVisible()) {
+    } else if (!form.visible && wasShown) {
         window.hide();
     }
     // Shown again while open (behind another window or minimised): back to the front.
     if (d.showCount != form.showCount) {
-        const bool again = d.showCount != 0 && form.visible;
         d.showCount = form.showCount;
-        if (again) {
+        if (form.visible && wasShown) {
             if (window.isMinimized()) window.showNormal();
             window.raise();
             window.activateWindow();
