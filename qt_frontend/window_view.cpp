@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -177,6 +178,7 @@ struct WindowView::Impl : QObject {
     void ApplyColours(QWidget& w, const plat::Control& c);
     void ShowHint(const std::string& text);
     void Place();
+    void StayAboveMain();
     bool eventFilter(QObject* object, QEvent* event) override;
 };
 
@@ -656,6 +658,20 @@ void WindowView::Impl::Place() {
     window->move(frame.topLeft());
 }
 
+// As in any desktop program, the other windows stay above the main window: one that
+// holds the main window disabled cannot be lost behind it.
+void WindowView::Impl::StayAboveMain() {
+    const auto& forms = views.App().Forms();
+    if (forms.empty() || forms.front() == &form) return;
+    WindowView* main = views.Find(forms.front()->Name());
+    if (!main || !main->Window().isVisible()) return;
+    window->winId();  // the native windows, which carry the relation
+    main->Window().winId();
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->transientParent() != main->Window().windowHandle())
+        handle->setTransientParent(main->Window().windowHandle());
+}
+
 // ---- the user's input ----------------------------------------------------------
 
 void WindowView::Impl::ShowHint(const std::string& text) {
@@ -802,6 +818,7 @@ void WindowView::Refresh() {
     const bool wasShown = window.isVisible();
     if (form.visible && !wasShown) {
         d.Place();
+        d.StayAboveMain();
         window.show();
     } else if (!form.visible && wasShown) {
         window.hide();

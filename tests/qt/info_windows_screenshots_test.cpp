@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/main_window.h"
@@ -104,6 +105,26 @@ TEST(QtInfoWindows, ResourcesAgainBringsTheOpenWindowBackToTheFront) {
         QApplication::processEvents();
         EXPECT_FALSE(eda.isMinimized());
         EXPECT_EQ(QApplication::activeWindow(), &eda);
+    }
+}
+
+// A window that holds the main window disabled cannot be lost behind it: the other
+// windows stay above the main window.
+TEST(QtInfoWindows, TheOtherWindowsStayAboveTheMainWindow) {
+    Program p;
+    QWindow* main = p.View("Form1").Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    const std::pair<const char*, const char*> opens[] = {{"About1", "Form2"}, {"References1", "Form5"},
+                                                         {"Resources2", "Form9"}};
+    for (const auto& [command, form] : opens) {
+        SCOPED_TRACE(form);
+        plat::Control& item = *p.model->Form1().Find(command);
+        p.views->UserAction([&] { item.UserClick(); });
+        WindowView& view = p.View(form);
+        ASSERT_TRUE(view.Window().isVisible());
+        ASSERT_NE(view.Window().windowHandle(), nullptr);
+        EXPECT_EQ(view.Window().windowHandle()->transientParent(), main);
+        p.views->UserClose(view);
     }
 }
 
