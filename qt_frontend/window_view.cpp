@@ -658,11 +658,12 @@ void WindowView::Impl::Place() {
     window->move(frame.topLeft());
 }
 
-// As in any desktop program, the other windows stay above the main window: one that
-// holds the main window disabled cannot be lost behind it.
+// Dialogs (windows without a minimise button) stay above the main window, so one that
+// holds the main window disabled cannot be lost behind it. A window that can be
+// minimised lives on its own.
 void WindowView::Impl::StayAboveMain() {
     const auto& forms = views.App().Forms();
-    if (forms.empty() || forms.front() == &form) return;
+    if (forms.empty() || forms.front() == &form || form.minimizeBox) return;
     WindowView* main = views.Find(forms.front()->Name());
     if (!main || !main->Window().isVisible()) return;
     window->winId();  // the native windows, which carry the relation

@@ -108,22 +108,26 @@ TEST(QtInfoWindows, ResourcesAgainBringsTheOpenWindowBackToTheFront) {
     }
 }
 
-// A window that holds the main window disabled cannot be lost behind it: the other
-// windows stay above the main window.
-TEST(QtInfoWindows, TheOtherWindowsStayAboveTheMainWindow) {
+// A window that holds the main window disabled cannot be lost behind it: the dialogs
+// stay above the main window; the EDA window, which can be minimised, lives on its own.
+TEST(QtInfoWindows, DialogsStayAboveTheMainWindow) {
     Program p;
     QWindow* main = p.View("Form1").Window().windowHandle();
     ASSERT_NE(main, nullptr);
-    const std::pair<const char*, const char*> opens[] = {{"About1", "Form2"}, {"References1", "Form5"},
-                                                         {"Resources2", "Form9"}};
-    for (const auto& [command, form] : opens) {
-        SCOPED_TRACE(form);
-        plat::Control& item = *p.model->Form1().Find(command);
+    struct Open {
+        const char* command;
+        const char* form;
+        bool above;
+    };
+    for (const Open& o : {Open{"About1", "Form2", true}, Open{"References1", "Form5", true},
+                          Open{"CopperWeight1", "Form6", true}, Open{"Resources2", "Form9", false}}) {
+        SCOPED_TRACE(o.form);
+        plat::Control& item = *p.model->Form1().Find(o.command);
         p.views->UserAction([&] { item.UserClick(); });
-        WindowView& view = p.View(form);
+        WindowView& view = p.View(o.form);
         ASSERT_TRUE(view.Window().isVisible());
-        ASSERT_NE(view.Window().windowHandle(), nullptr);
-        EXPECT_EQ(view.Window().windowHandle()->transientParent(), main);
+        QWindow* handle = view.Window().windowHandle();
+        EXPECT_EQ(handle ? handle->transientParent() : nullptr, o.above ? main : nullptr);
         p.views->UserClose(view);
     }
 }
