@@ -111,6 +111,7 @@ Control& Form::LoadPart(const std::string& resourceName, Control& parent) {
 }
 
 void Form::Show() {
+    ++showCount;
     if (visible) return;
     visible = true;
     Fire(EventKind::Show);

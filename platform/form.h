@@ -49,6 +49,7 @@ public:
     bool SetProperty(const std::string& key, const Tokens& value) override;
 
     // Show runs OnShow to its end before it returns; Close asks OnCloseQuery and hides.
+    // Showing a window that is already shown brings it back to the front.
     void Show();
     void Hide() { visible = false; }
     bool Close();
@@ -60,6 +61,7 @@ public:
     bool maximizeBox = false;
     bool minimizeBox = true;  // dialogs have only the close button
     bool closeBox = true;     // false: no title-bar buttons at all
+    unsigned showCount = 0;   // every Show, also of a window already shown
 
 private:
     Application& app_;

@@ -45,8 +45,9 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
 
 }  // namespace
 
+// The plain box of notices and input checks: the text and OK, no icon.
 void QtMessages::ShowMessage(const std::string& caption, const std::string& text) {
-    RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    RunBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtMessages::AskYesNo(const std::string& caption, const std::string& text) {
@@ -98,7 +99,10 @@ void QtPump::ProcessMessages() {
     QApplication::processEvents();
 }
 
+// Before the wait the windows take the model's latest state, handling no input: a
+// progress bar paints its new position at once, as it does while a loop waits.
 void QtPump::Sleep(int milliseconds) {
+    if (views_) views_->RefreshAll();
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 

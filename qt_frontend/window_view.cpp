@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -169,6 +170,7 @@ struct WindowView::Impl : QObject {
     std::unordered_set<const plat::Control*> synced;  // controls whose children were made
     bool populated = false;  // the window's first widgets are made
     bool madeLate = false;   // widgets made since, not yet in the chain's order
+    unsigned showCount = 0;  // the form's Show count this view has answered
     void SyncMenu(plat::Control& parent, QMenu* menu);
     void RefreshCommon(plat::Control& c, QWidget& w);
     void RefreshKind(plat::Control& c, QWidget& w);
@@ -176,6 +178,7 @@ struct WindowView::Impl : QObject {
     void ApplyColours(QWidget& w, const plat::Control& c);
     void ShowHint(const std::string& text);
     void Place();
+    void StayAboveMain();
     bool eventFilter(QObject* object, QEvent* event) override;
 };
 
@@ -655,6 +658,21 @@ void WindowView::Impl::Place() {
     window->move(frame.topLeft());
 }
 
+// Dialogs (windows without a minimise button) stay above the main window, so one that
+// holds the main window disabled cannot be lost behind it. A window that can be
+// minimised lives on its own.
+void WindowView::Impl::StayAboveMain() {
+    const auto& forms = views.App().Forms();
+    if (forms.empty() || forms.front() == &form || form.minimizeBox) return;
+    WindowView* main = views.Find(forms.front()->Name());
+    if (!main || !main->Window().isVisible()) return;
+    window->winId();  // the native windows, which carry the relation
+    main->Window().winId();
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->transientParent() != main->Window().windowHandle())
+        handle->setTransientParent(main->Window().windowHandle());
+}
+
 // ---- the user's input ----------------------------------------------------------
 
 void WindowView::Impl::ShowHint(const std::string& text) {
@@ -798,11 +816,22 @@ void WindowView::Refresh() {
 
     // Only this window: other windows are not its children and keep their own state.
     if (window.testAttribute(Qt::WA_ForceDisabled) == form.enabled) window.setEnabled(form.enabled);
-    if (form.visible && !window.isVisible()) {
+    const bool wasShown = window.isVisible();
+    if (form.visible && !wasShown) {
         d.Place();
+        d.StayAboveMain();
         window.show();
-    } else if (!form.visible && window.isVisible()) {
+    } else if (!form.visible && wasShown) {
         window.hide();
+    }
+    // Shown again while open (behind another window or minimised): back to the front.
+    if (d.showCount != form.showCount) {
+        d.showCount = form.showCount;
+        if (form.visible && wasShown) {
+            if (window.isMinimized()) window.showNormal();
+            window.raise();
+            window.activateWindow();
+        }
     }
 }
 

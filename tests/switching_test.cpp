@@ -225,5 +225,13 @@ TEST(Frame, MenuHoldsEveryItemWithItsCaption) {
     EXPECT_EQ(d->Query("items", "File1"), "Printer &Setup|&Print Form|-|&Exit");
     EXPECT_EQ(d->Query("items", "Tools1"), "&Calculator|&ASCII Editor|-|&Program Options");
     EXPECT_EQ(d->Query("enabled", "N7"), "false");
+    EXPECT_EQ(d->Query("items", "Feedback1"),
+              "&Send Program Feedback To Korvel PCB Design, Inc.|&Contact Korvel PCB Design, Inc.|-|"
+              "Request a PCB Design &Quote!|Request a PC&B Manufacturing Quote!|-|Request a &PCB Assembly Quote!|"
+              "Request a Product Development Q&uote!|-|&PCB Design Services|&Electronic Engineering Services|"
+              "S&oftware Development Services|Consultin&g Services|RF Engineer&ing Services|PCB &Assembly Services|"
+              "PCB &Manufacturing Services|-|Follow Korvel PCB Design on &Facebook|Follow Korvel PCB Design on &Twitter|"
+              "Follow Korvel PCB Design on &LinkedIn|&Follow Korvel PCB Design on &YouTube|-|"
+              "About Korv&el PCB Design, Inc.");
     EXPECT_EQ(d->Query("items", "TabControl1").substr(0, 36), "Bandwidth && Max Conductor Length|Co");
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/main_window.h"
@@ -86,6 +87,49 @@ TEST(QtInfoWindows, DraggingAnEdaButtonMovesItAndAClickOpensItsPage) {
     EXPECT_FALSE(p.Logged("open: https://em-solver.example"));  // a drag is not a click
     list.Buttons()[0]->click();
     EXPECT_TRUE(p.Logged("open: https://em-solver.example"));
+}
+
+TEST(QtInfoWindows, ResourcesAgainBringsTheOpenWindowBackToTheFront) {
+    Program p;
+    plat::Control& resources = *p.model->Form1().Find("Resources2");
+    p.views->UserAction([&] { resources.UserClick(); });
+    FormWindow& eda = p.View("Form9").Window();
+    FormWindow& main = p.View("Form1").Window();
+    for (bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "behind the main window");
+        if (minimised) eda.showMinimized();
+        main.activateWindow();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), &eda);
+        p.views->UserAction([&] { resources.UserClick(); });
+        QApplication::processEvents();
+        EXPECT_FALSE(eda.isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), &eda);
+    }
+}
+
+// A window that holds the main window disabled cannot be lost behind it: the dialogs
+// stay above the main window; the EDA window, which can be minimised, lives on its own.
+TEST(QtInfoWindows, DialogsStayAboveTheMainWindow) {
+    Program p;
+    QWindow* main = p.View("Form1").Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    struct Open {
+        const char* command;
+        const char* form;
+        bool above;
+    };
+    for (const Open& o : {Open{"About1", "Form2", true}, Open{"References1", "Form5", true},
+                          Open{"CopperWeight1", "Form6", true}, Open{"Resources2", "Form9", false}}) {
+        SCOPED_TRACE(o.form);
+        plat::Control& item = *p.model->Form1().Find(o.command);
+        p.views->UserAction([&] { item.UserClick(); });
+        WindowView& view = p.View(o.form);
+        ASSERT_TRUE(view.Window().isVisible());
+        QWindow* handle = view.Window().windowHandle();
+        EXPECT_EQ(handle ? handle->transientParent() : nullptr, o.above ? main : nullptr);
+        p.views->UserClose(view);
+    }
 }
 
 }  // namespace

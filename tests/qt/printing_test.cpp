@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
+#include "app/main_window.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -37,6 +39,21 @@ TEST(QtPrinting, AnUnwritablePdfIsAnErrorNotASilentDrop) {
     printer.Attach(p.views.get());
     printer.documentsDir = "/proc/no-such-folder";
     EXPECT_THROW(printer.PrintWindow("Form1"), plat::Exception);
+}
+
+TEST(QtPrinting, TheProgressBarShowsEachStepOfThePrintLoop) {
+    Program p;
+    QtPump pump;  // the real waits, which the loop makes between its steps
+    pump.Attach(p.views.get());
+    auto& bar = p.model->Form1().Get<plat::ProgressBar>("ProgressBar3");
+    bar.visible = true;
+    for (int step : {0, 40, 100}) {
+        bar.SetPosition(step);
+        pump.Sleep(0);
+        auto& shown = p.WidgetAs<QProgressBar>("Form1", "ProgressBar3");
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(shown.value(), step);
+    }
 }
 
 }  // namespace
