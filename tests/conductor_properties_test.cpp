@@ -767,3 +767,19 @@ TEST(ConductorProperties, ParallelCountTakesDigitsOnly) {
     EXPECT_EQ(d->Query("text", "Edit128"), "12345678");
     EXPECT_TRUE(d->Events().Lines().empty());
 }
+
+// The differential-via mode disables the temperature boxes and the Information panel's
+// copper line; coming from it, this calculator takes its temperatures again as typed.
+TEST(ConductorProperties, TemperaturesCanBeTypedAfterTheDifferentialViaMode) {
+    auto d = Started(app::DriverOptions{InstalledStore({{"Program", "17"}})});
+    d->Select("RadioGroup5", 1);
+    ASSERT_EQ(d->Query("enabled", "GroupBox3"), "false");
+    d->Click("ConductorProperties1");
+    for (const char* on : {"GroupBox3", "GroupBox4", "Edit1", "Edit2", "Label55", "Label56"})
+        EXPECT_EQ(d->Query("enabled", on), "true") << on;
+    const std::string before = d->Query("text", "Edit17");
+    TypeAndEnter(*d, "Edit1", "30");
+    EXPECT_EQ(d->Query("text", "Edit1"), "30");
+    EXPECT_NE(d->Query("text", "Edit17"), before);
+    EXPECT_TRUE(Messages(*d).empty());
+}
