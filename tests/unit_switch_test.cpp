@@ -394,9 +394,10 @@ TEST(UnitSwitch, AFieldThatIsNotANumberChangesNothing) {
     }
 }
 
-// A stored copper selection that is not an item of its list (a first start, a damaged
-// store) gives way to the list's current selection, or its design item.
-TEST(UnitSwitch, UnusableStoredCopperSelectionFallsBack) {
+// A stored copper selection past the end of its list selects the last item; one that is
+// no index or below 0 (a first start, a damaged store) gives way to the list's current
+// selection, or its design item.
+TEST(UnitSwitch, StoredCopperSelectionOutsideItsList) {
     constexpr int kLeave = -2;
     struct Case {
         std::optional<std::string> storedBase, storedPlating;  // nullopt: not in the store
@@ -406,7 +407,8 @@ TEST(UnitSwitch, UnusableStoredCopperSelectionFallsBack) {
         {std::nullopt, std::nullopt, kLeave, kLeave, 1, 2},
         {"", "", 5, 3, 5, 3},
         {"x", "1.5", 5, 3, 5, 3},
-        {"9", "7", 5, 3, 5, 3},
+        {"9", "7", 5, 3, 8, 6},
+        {"100", "2147483647", -1, -1, 8, 6},
         {"-1", "-1", -1, -1, 1, 2},
         {"8", "6", 5, 3, 8, 6},
     };
