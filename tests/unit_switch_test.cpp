@@ -503,3 +503,47 @@ TEST(UnitSwitch, WalksTheContributionsInTheOrderOfEachDirection) {
     EXPECT_EQ(d->Query("visible", "Label396"), "false");
     EXPECT_TRUE(d->Events().Lines().empty());
 }
+
+// An input the switch does not convert may still fail each Solve the switch runs. Each
+// such run is told and ends alone; the switch itself finishes, so no field, list or stored
+// value is left in the old system. Both switches that solve from inside a list's handler.
+TEST(UnitSwitch, ASolveThatFailsInsideASwitchEndsOnlyThatRun) {
+    struct Case {
+        int tab;
+        const char* field;  // holds a text that is not a number
+        const char* group;  // the selector clicked
+        int item;
+    } cases[] = {
+        {1, "Edit226", "RadioGroup6", 1},  // the frequency: no unit, not converted
+        {2, "Edit1", "RadioGroup6", 1},    // the shared temperature rise
+        {1, "Edit67", "RadioGroup3", 5},   // "Coplanar Wave" forces both copper lists
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.group);
+        auto d = testing_support::StartedOn(c.tab);
+        d->Select("RadioGroup4", 4);
+        d->Type(c.field, "abc");
+        d->Events().Clear();
+
+        d->Select(c.group, c.item);
+        ASSERT_FALSE(d->Events().Lines().empty());
+        for (const std::string& line : d->Events().Lines())
+            EXPECT_EQ(line, "error: 'abc' is not a valid floating point value");
+        EXPECT_EQ(d->Query("index", c.group), std::to_string(c.item));
+        if (std::string(c.group) == "RadioGroup6") {
+            EXPECT_EQ(d->Stored("Units"), "1");
+            EXPECT_EQ(d->Query("items", "RadioGroup4"), kBaseMetric);
+            EXPECT_EQ(d->Query("index", "RadioGroup4"), "4");
+            EXPECT_EQ(d->Query("items", "RadioGroup5"), "35um|70um");
+            EXPECT_EQ(d->Query("text", c.tab == 1 ? "Edit71" : "Edit58"), "mm");
+            EXPECT_EQ(d->Query("text", c.tab == 1 ? "Edit67" : "Edit18"), c.tab == 1 ? "0.127" : "25.4");
+        } else {
+            EXPECT_EQ(d->Query("index", "RadioGroup4"), "1");
+            EXPECT_EQ(d->Stored("Base_Weight"), "1");
+            EXPECT_EQ(d->Query("enabled", "RadioGroup4"), "false");
+            EXPECT_EQ(d->Query("enabled", "RadioGroup1"), "false");
+            EXPECT_EQ(d->Query("visible", "Image19"), "true");
+            EXPECT_EQ(d->Query("caption", "Label104"), "Conductor Gap (G)");
+        }
+    }
+}
