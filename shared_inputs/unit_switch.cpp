@@ -48,12 +48,13 @@ bool Met(const app::TForm1& f, const OnlyWhile& condition) {
                         condition.items.end();
 }
 
-// A stored copper selection when it is an item of the list; otherwise (a first start, a
-// damaged store) the list's current selection, or its design item.
+// A stored copper selection; one past the end of the list is its last item. A text that
+// is no index, or one below 0 (a first start, a damaged store), gives the list's current
+// selection, or its design item.
 int CopperSelection(const std::string& stored, const plat::RadioGroup& group, int count, int designItem) {
     auto isItem = [count](int i) { return i >= 0 && i < count; };
     try {
-        if (int i = plat::StrToInt(stored); isItem(i)) return i;
+        if (int i = plat::StrToInt(stored); i >= 0) return std::min(i, count - 1);
     } catch (const plat::ConvertError&) {
     }
     return isItem(group.ItemIndex()) ? group.ItemIndex() : designItem;

@@ -394,9 +394,10 @@ TEST(UnitSwitch, AFieldThatIsNotANumberChangesNothing) {
     }
 }
 
-// A stored copper selection that is not an item of its list (a first start, a damaged
-// store) gives way to the list's current selection, or its design item.
-TEST(UnitSwitch, UnusableStoredCopperSelectionFallsBack) {
+// A stored copper selection past the end of its list selects the last item; one that is
+// no index or below 0 (a first start, a damaged store) gives way to the list's current
+// selection, or its design item.
+TEST(UnitSwitch, StoredCopperSelectionOutsideItsList) {
     constexpr int kLeave = -2;
     struct Case {
         std::optional<std::string> storedBase, storedPlating;  // nullopt: not in the store
@@ -406,7 +407,8 @@ TEST(UnitSwitch, UnusableStoredCopperSelectionFallsBack) {
         {std::nullopt, std::nullopt, kLeave, kLeave, 1, 2},
         {"", "", 5, 3, 5, 3},
         {"x", "1.5", 5, 3, 5, 3},
-        {"9", "7", 5, 3, 5, 3},
+        {"9", "7", 5, 3, 8, 6},
+        {"100", "2147483647", -1, -1, 8, 6},
         {"-1", "-1", -1, -1, 1, 2},
         {"8", "6", 5, 3, 8, 6},
     };
@@ -500,4 +502,48 @@ TEST(UnitSwitch, WalksTheContributionsInTheOrderOfEachDirection) {
     EXPECT_EQ(d->Query("visible", "Label395"), "true");
     EXPECT_EQ(d->Query("visible", "Label396"), "false");
     EXPECT_TRUE(d->Events().Lines().empty());
+}
+
+// An input the switch does not convert may still fail each Solve the switch runs. Each
+// such run is told and ends alone; the switch itself finishes, so no field, list or stored
+// value is left in the old system. Both switches that solve from inside a list's handler.
+TEST(UnitSwitch, ASolveThatFailsInsideASwitchEndsOnlyThatRun) {
+    struct Case {
+        int tab;
+        const char* field;  // holds a text that is not a number
+        const char* group;  // the selector clicked
+        int item;
+    } cases[] = {
+        {1, "Edit226", "RadioGroup6", 1},  // the frequency: no unit, not converted
+        {2, "Edit1", "RadioGroup6", 1},    // the shared temperature rise
+        {1, "Edit67", "RadioGroup3", 5},   // "Coplanar Wave" forces both copper lists
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.group);
+        auto d = testing_support::StartedOn(c.tab);
+        d->Select("RadioGroup4", 4);
+        d->Type(c.field, "abc");
+        d->Events().Clear();
+
+        d->Select(c.group, c.item);
+        ASSERT_FALSE(d->Events().Lines().empty());
+        for (const std::string& line : d->Events().Lines())
+            EXPECT_EQ(line, "error: 'abc' is not a valid floating point value");
+        EXPECT_EQ(d->Query("index", c.group), std::to_string(c.item));
+        if (std::string(c.group) == "RadioGroup6") {
+            EXPECT_EQ(d->Stored("Units"), "1");
+            EXPECT_EQ(d->Query("items", "RadioGroup4"), kBaseMetric);
+            EXPECT_EQ(d->Query("index", "RadioGroup4"), "4");
+            EXPECT_EQ(d->Query("items", "RadioGroup5"), "35um|70um");
+            EXPECT_EQ(d->Query("text", c.tab == 1 ? "Edit71" : "Edit58"), "mm");
+            EXPECT_EQ(d->Query("text", c.tab == 1 ? "Edit67" : "Edit18"), c.tab == 1 ? "0.127" : "25.4");
+        } else {
+            EXPECT_EQ(d->Query("index", "RadioGroup4"), "1");
+            EXPECT_EQ(d->Stored("Base_Weight"), "1");
+            EXPECT_EQ(d->Query("enabled", "RadioGroup4"), "false");
+            EXPECT_EQ(d->Query("enabled", "RadioGroup1"), "false");
+            EXPECT_EQ(d->Query("visible", "Image19"), "true");
+            EXPECT_EQ(d->Query("caption", "Label104"), "Conductor Gap (G)");
+        }
+    }
 }

@@ -85,8 +85,9 @@ void EmbeddedResistors::Attach() {
     units.Add(UnitBox{.control = "Edit164", .imperial = "mils", .metric = "mm"});
     units.Add(UnitBox{.control = "Edit165", .imperial = "mils", .metric = "mm", .onlyWhile = strip, .left = 140, .width = 37});
     units.Add(UnitBox{.control = "Edit165", .imperial = "Ohms", .metric = "Ohms", .onlyWhile = ring, .left = 124, .width = 53});
-    // The metric switch converts the material value first of all fields and the inside
-    // diameter after the crosstalk inputs; the target resistance of a ring has no unit.
+    // The metric switch converts the material value right after the Conductor Properties
+    // width, and the length (a ring's inside diameter) after the crosstalk inputs; the
+    // target resistance of a ring has no unit.
     units.Add(ConvertedField{.field = "Edit157", .place = 330, .metricPlace = 385});
     units.Add(ConvertedField{.field = "Edit158", .place = 410, .onlyWhile = strip});
     units.Add(ConvertedField{.field = "Edit154",

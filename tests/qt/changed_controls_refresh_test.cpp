@@ -44,6 +44,17 @@ TEST(QtChangedControls, AWidgetTheUserChangedShowsTheModelEvenWhenTheModelRefuse
     EXPECT_EQ(form.RadioGroup6.ItemIndex(), selected);
     EXPECT_TRUE(units.Buttons()[selected]->isChecked());
 
+    // A unit switch refused for a field that is not a number puts the selector back; the
+    // button the user ticked is unticked again and the unit boxes keep their texts.
+    p.views->UserAction([&] { form.Edit136.SetText("abc"); });
+    const QString unitBox = p.WidgetAs<QLineEdit>("Form1", "Edit137").text();
+    units.Buttons()[1 - selected]->click();
+    EXPECT_TRUE(p.Logged("error: 'abc' is not a valid floating point value"));
+    EXPECT_EQ(form.RadioGroup6.ItemIndex(), selected);
+    EXPECT_TRUE(units.Buttons()[selected]->isChecked());
+    EXPECT_FALSE(units.Buttons()[1 - selected]->isChecked());
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit137").text(), unitBox);
+
     // A field that ignores typing (read-only in the model) keeps the model's text.
     auto& field = p.WidgetAs<QLineEdit>("Form1", "Edit1");
     const std::string kept = form.Edit1.Text();

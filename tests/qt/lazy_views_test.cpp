@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -134,6 +135,38 @@ TEST(QtLazyViews, APanelFirstShownCarriesTheModelsStateAndKeepsItAcrossSwitches)
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->palette().color(QPalette::Active, QPalette::WindowText),
               ShownColour(plat::colors::Red, ColourUse::Text).value_or(QColor()));
+}
+
+// A unit switch made while panels have never been shown reaches them when they first show:
+// converted fields, unit boxes, the wire-gauge caption and the thread chart of the system.
+TEST(QtLazyViews, AUnitSwitchReachesPanelsNotYetShown) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    WindowView& main = p.View("Form1");
+    auto& units = p.WidgetAs<RadioGroupBox>("Form1", "RadioGroup6");
+    ASSERT_EQ(form.RadioGroup6.ItemIndex(), 0);
+    ASSERT_EQ(main.WidgetOf(form.Get<plat::Edit>("Edit228")), nullptr);
+    ASSERT_EQ(main.WidgetOf(form.Get<plat::Label>("Label200")), nullptr);
+    units.Buttons()[1]->click();
+    ASSERT_EQ(form.RadioGroup6.ItemIndex(), 1);
+
+    ShowTab(p, 13);
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit228").text(), "41290.3226");
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit231").text(), "Sq.mm");
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit232").text(), "mm");
+    ShowTab(p, 9);
+    EXPECT_EQ(p.WidgetAs<QLabel>("Form1", "Label200").text(), "Ohms per km");
+    EXPECT_TRUE(p.Widget("Form1", "GroupBox46").isVisible());
+    EXPECT_EQ(main.WidgetOf(form.Get<plat::Control>("GroupBox19")), nullptr) << "a hidden chart is made when it shows";
+
+    // Back to imperial while the chart panel shows, then the other panel again.
+    units.Buttons()[0]->click();
+    EXPECT_EQ(p.WidgetAs<QLabel>("Form1", "Label200").text(), "Ohms per 1000'");
+    EXPECT_TRUE(p.Widget("Form1", "GroupBox19").isVisible());
+    EXPECT_FALSE(p.Widget("Form1", "GroupBox46").isVisible());
+    ShowTab(p, 13);
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit228").text(), "64");
+    EXPECT_EQ(p.WidgetAs<QLineEdit>("Form1", "Edit231").text(), "Sq.In");
 }
 
 // A panel's pictures are drawn when the panel first paints, at their drawn size, once.
