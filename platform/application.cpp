@@ -12,6 +12,11 @@ Application::Application(Services services) : services_(services) {}
 Application::~Application() = default;
 
 bool Application::Dispatch(const std::function<void()>& event) {
+    toldInEvent_.emplace_back();
+    struct Leave {
+        std::vector<std::set<std::string>>& told;
+        ~Leave() { told.pop_back(); }
+    } leave{toldInEvent_};
     try {
         event();
         return true;
@@ -24,6 +29,9 @@ bool Application::Dispatch(const std::function<void()>& event) {
 }
 
 void Application::ShowException(const std::string& message) {
+    // An action that runs several Solves (a unit switch, a track bar) meets the same
+    // error in each; the user is told it once.
+    if (!toldInEvent_.empty() && !toldInEvent_.back().insert(message).second) return;
     math::FloatFlagsSaver keep;
     if (services_.messages) services_.messages->ShowException(title, message);
 }

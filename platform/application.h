@@ -2,6 +2,7 @@
 // The application object: title, services, the windows, and the event dispatch that
 // shows whatever escapes a handler in the exception box.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     // Runs one event from outside (a user's action, a timer tick): an exception that
     // escapes is shown in the exception box and the program goes on. Returns false then.
     bool Dispatch(const std::function<void()>& event);
+    // The exception box; within one event, each error text is shown once.
     void ShowException(const std::string& message);
 
     void ShowMessage(const std::string& text);  // captioned with the title
@@ -53,6 +55,7 @@ public:
 private:
     Services services_;
     std::vector<Form*> forms_;
+    std::vector<std::set<std::string>> toldInEvent_;  // per event under way, innermost last
 };
 
 }  // namespace plat

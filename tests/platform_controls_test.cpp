@@ -609,6 +609,21 @@ TEST(Dispatch, ShowsAnEscapingExceptionOnceKeepsEarlierEffectsAndGoesOn) {
     }
 }
 
+// Within one event an error text is shown once, however many runs meet it; a different
+// text, or the same text in a later event, is shown again.
+TEST(Application, AnEventTellsEachErrorOnce) {
+    Window w;
+    EXPECT_TRUE(w.app.Dispatch([&] {
+        for (const char* text : {"'x' is not a valid floating point value", "Floating point division by zero",
+                                 "'x' is not a valid floating point value"})
+            w.app.ShowException(text);
+    }));
+    EXPECT_FALSE(w.app.Dispatch([] { throw plat::ZeroDivide(); }));
+    EXPECT_EQ(w.box.shown, (std::vector<std::string>{"'x' is not a valid floating point value",
+                                                      "Floating point division by zero",
+                                                      "Floating point division by zero"}));
+}
+
 // ---------------------------------------------------------------------------
 // Windows
 

@@ -146,8 +146,8 @@ TEST(Solve, AnErrorEndsTheRunButNotTheSetupStepThatCalledIt) {
     auto d = Started({InstalledStore({{"Program", "3"}})});
     d->Form1().calculators[0].solve = [] { throw plat::ConvertError("'x' is not a valid floating point value"); };
     d->Click("SignalProperties1");
-    ASSERT_EQ(d->Events().Lines().size(), 3u);  // layer switch, plane group, final Solve
-    EXPECT_EQ(d->Events().Lines()[0], "error: 'x' is not a valid floating point value");
+    // The layer switch, the plane group and the final Solve each fail; the user is told once.
+    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"error: 'x' is not a valid floating point value"});
     EXPECT_EQ(d->Stored("Program"), "0");
 }
 

@@ -505,8 +505,9 @@ TEST(UnitSwitch, WalksTheContributionsInTheOrderOfEachDirection) {
 }
 
 // An input the switch does not convert may still fail each Solve the switch runs. Each
-// such run is told and ends alone; the switch itself finishes, so no field, list or stored
-// value is left in the old system. Both switches that solve from inside a list's handler.
+// such run ends alone and the error is told once; the switch itself finishes, so no field,
+// list or stored value is left in the old system. Both switches that solve from inside a
+// list's handler.
 TEST(UnitSwitch, ASolveThatFailsInsideASwitchEndsOnlyThatRun) {
     struct Case {
         int tab;
@@ -526,9 +527,7 @@ TEST(UnitSwitch, ASolveThatFailsInsideASwitchEndsOnlyThatRun) {
         d->Events().Clear();
 
         d->Select(c.group, c.item);
-        ASSERT_FALSE(d->Events().Lines().empty());
-        for (const std::string& line : d->Events().Lines())
-            EXPECT_EQ(line, "error: 'abc' is not a valid floating point value");
+        EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"error: 'abc' is not a valid floating point value"});
         EXPECT_EQ(d->Query("index", c.group), std::to_string(c.item));
         if (std::string(c.group) == "RadioGroup6") {
             EXPECT_EQ(d->Stored("Units"), "1");

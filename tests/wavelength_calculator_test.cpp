@@ -165,7 +165,8 @@ TEST(WavelengthCalculator, TrackBarWithAFailingInput) {
     d->Get<plat::Edit>("Edit104").SetText("old");
     d->Type("Edit150", "x");
     d->Track("TrackBar4", 6);
-    EXPECT_EQ(d->Events().Lines(), Texts(4, "error: 'x' is not a valid floating point value"));
+    // Each of the four Solves fails on the same text; it is told once.
+    EXPECT_EQ(d->Events().Lines(), Texts(1, "error: 'x' is not a valid floating point value"));
     EXPECT_EQ(d->Query("caption", "Label222"), "1/15 Wave Length");
     EXPECT_EQ(d->Query("text", "Edit104"), "old");
 }
