@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,6 +138,50 @@ TEST(QtMainWindow, UserInputReachesTheModel) {
     Click(label, label.rect().center());
     EXPECT_TRUE(p.Logged("error: boom"));
     EXPECT_TRUE(p.View("Form1").Window().isVisible());
+}
+
+// An arrow held down repeats; a message box that one of its Solve runs shows takes the
+// mouse, so the arrow is let go and the box is never followed by another on top of it.
+TEST(QtMainWindow, AHeldArrowStopsAtTheFirstMessageBox) {
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    p.views->UserAction([&] { form.Edit1.SetText("199"); });
+    auto& window = p.View("Form1").Window();
+    window.activateWindow();
+    int open = 0, deepest = 0, boxes = 0;
+    QEventLoop held;
+    p.log.onLine = [&](const std::string& line) {
+        if (line.rfind("message:", 0) != 0) return;
+        ++boxes;
+        deepest = std::max(deepest, ++open);
+        if (open < 3) {  // a modal box, as the desktop shows it, up for a while
+            QDialog box(&window);
+            box.setModal(true);
+            box.show();
+            QEventLoop wait;
+            QTimer::singleShot(400, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        QTimer::singleShot(500, &held, &QEventLoop::quit);  // time for more repeats, if any
+        --open;
+    };
+    auto& arrows = p.WidgetAs<UpDownArrows>("Form1", "UpDown1");
+    QToolButton& up = arrows.Up();
+    const QPointF at(up.rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, up.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&up, &press);
+    QTimer::singleShot(5000, &held, &QEventLoop::quit);
+    held.exec();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, up.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&up, &release);
+    p.log.onLine = nullptr;
+
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(boxes, 1);  // the arrow was let go: no run after the box reached 201 again
+    EXPECT_FALSE(up.isDown());
+    EXPECT_EQ(form.Edit1.Text(), "200");
 }
 
 TEST(QtMainWindow, KeysFocusAndHintsReachTheModel) {
