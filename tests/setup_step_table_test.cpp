@@ -247,3 +247,17 @@ TEST(SetupStepTable, PadstackStepLeavesSolveOffOnlyForBgaLandSize) {
         EXPECT_EQ(d->Query("enabled", "Button1"), padType == 1 ? "false" : "true");
     }
 }
+
+// With manual copper weight, every calculator that computes with the typed thicknesses
+// lets them be typed, whichever calculator the program started on (a start elsewhere
+// leaves the typed-copper boxes disabled).
+TEST(SetupStepTable, TypedCopperIsUsableOnEveryCalculatorThatReadsIt) {
+    for (int from : {3, 17}) {
+        for (int to : {1, 2, 5, 7, 8}) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            auto d = StartedOn(from, ".", {{"Manual_Copper_Weight", "1"}});
+            d->Click(kRows[to].menuItem);
+            for (const char* field : {"Edit136", "Edit138"}) EXPECT_TRUE(d->Find(field).Usable()) << field;
+        }
+    }
+}
