@@ -208,45 +208,57 @@ TEST(QtMainWindow, EnterSolvesOnceOrDoesNothingInTheWidgets) {
 // An arrow held down repeats; a message box that one of its Solve runs shows takes the
 // mouse, so the arrow is let go and the box is never followed by another on top of it.
 TEST(QtMainWindow, AHeldArrowStopsAtTheFirstMessageBox) {
-    Program p;
-    app::TForm1& form = p.model->Form1();
-    p.views->UserAction([&] { form.Edit1.SetText("199"); });
-    auto& window = p.View("Form1").Window();
-    window.activateWindow();
-    int open = 0, deepest = 0, boxes = 0;
-    QEventLoop held;
-    p.log.onLine = [&](const std::string& line) {
-        if (line.rfind("message:", 0) != 0) return;
-        ++boxes;
-        deepest = std::max(deepest, ++open);
-        if (open < 3) {  // a modal box, as the desktop shows it, up for a while
-            QDialog box(&window);
-            box.setModal(true);
-            box.show();
-            QEventLoop wait;
-            QTimer::singleShot(400, &wait, &QEventLoop::quit);
-            wait.exec();
-        }
-        QTimer::singleShot(500, &held, &QEventLoop::quit);  // time for more repeats, if any
-        --open;
-    };
-    auto& arrows = p.WidgetAs<UpDownArrows>("Form1", "UpDown1");
-    QToolButton& up = arrows.Up();
-    const QPointF at(up.rect().center());
-    QMouseEvent press(QEvent::MouseButtonPress, at, up.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&up, &press);
-    QTimer::singleShot(5000, &held, &QEventLoop::quit);
-    held.exec();
-    QMouseEvent release(QEvent::MouseButtonRelease, at, up.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&up, &release);
-    p.log.onLine = nullptr;
+    struct Case {
+        const char* spin;
+        const char* field;
+        const char* start;
+        bool up;
+        const char* end;  // where the check puts the field back
+    } cases[] = {{"UpDown1", "Edit1", "199", true, "200"}, {"UpDown2", "Edit2", "-79", false, "-80"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spin);
+        Program p;
+        app::TForm1& form = p.model->Form1();
+        auto& field = dynamic_cast<plat::Edit&>(*form.Find(c.field));
+        p.views->UserAction([&] { field.SetText(c.start); });
+        auto& window = p.View("Form1").Window();
+        window.activateWindow();
+        int open = 0, deepest = 0, boxes = 0;
+        QEventLoop held;
+        p.log.onLine = [&](const std::string& line) {
+            if (line.rfind("message:", 0) != 0) return;
+            ++boxes;
+            deepest = std::max(deepest, ++open);
+            if (open < 3) {  // a modal box, as the desktop shows it, up for a while
+                QDialog box(&window);
+                box.setModal(true);
+                box.show();
+                QEventLoop wait;
+                QTimer::singleShot(400, &wait, &QEventLoop::quit);
+                wait.exec();
+            }
+            QTimer::singleShot(500, &held, &QEventLoop::quit);  // time for more repeats, if any
+            --open;
+        };
+        auto& arrows = p.WidgetAs<UpDownArrows>("Form1", c.spin);
+        QToolButton& arrow = c.up ? arrows.Up() : arrows.Down();
+        ASSERT_TRUE(arrow.isEnabled());
+        const QPointF at(arrow.rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, at, arrow.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&arrow, &press);
+        QTimer::singleShot(5000, &held, &QEventLoop::quit);
+        held.exec();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, arrow.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&arrow, &release);
+        p.log.onLine = nullptr;
 
-    EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(boxes, 1);  // the arrow was let go: no run after the box reached 201 again
-    EXPECT_FALSE(up.isDown());
-    EXPECT_EQ(form.Edit1.Text(), "200");
+        EXPECT_EQ(deepest, 1);
+        EXPECT_EQ(boxes, 1);  // the arrow was let go: no run after the box went past the limit again
+        EXPECT_FALSE(arrow.isDown());
+        EXPECT_EQ(field.Text(), c.end);
+    }
 }
 
 TEST(QtMainWindow, KeysFocusAndHintsReachTheModel) {
