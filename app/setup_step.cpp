@@ -94,11 +94,15 @@ void TForm1::RunSetupStep(int n) {
         }
     }
     if (i == 1 || i == 2 || i == kDifferentialPairs) GroupBox31.enabled = true;
-    // Er Effective takes base and plating: its typed thicknesses must be reachable even when
-    // the manual mode was turned on, or the plating turned off, on another calculator.
-    if (i == 7) GroupBox31.enabled = GroupBox32.enabled = true;
-    if (i == 8 || i == 16 || i == kVia) GroupBox4.enabled = true;
-    if (i == kVia) GroupBox3.enabled = true;
+    // Er Effective and Fusing Current take base and plating: their typed thicknesses must be
+    // reachable even when the manual mode was turned on, or the plating turned off, on
+    // another calculator.
+    if (i == 7 || i == 8) GroupBox31.enabled = GroupBox32.enabled = true;
+    // The via calculator's differential mode disables the boxes of the temperature fields;
+    // every calculator that takes a temperature enables its box again (Conductor Properties
+    // too, which would otherwise compute with temperatures that cannot be changed).
+    if (o.ambient == Setting::On) GroupBox4.enabled = true;
+    if (o.rise == Setting::On) GroupBox3.enabled = true;
 
     for (int k = 0; k < kCalculatorCount; ++k) Panel(k).visible = k == n;
     TabControl1.SetTabIndex(n);

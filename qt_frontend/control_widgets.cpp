@@ -148,6 +148,15 @@ UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent), up_(new QToolButt
     }
 }
 
+// A box that a spin's Solve shows takes the mouse, and the release of a held arrow goes
+// to the box. Let go of the arrows then, or they repeat under the box and each repeat
+// runs Solve again, stacking box on box.
+bool UpDownArrows::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        for (QToolButton* b : {up_, down_}) b->setDown(false);
+    return QWidget::event(event);
+}
+
 void UpDownArrows::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int half = height() / 2;

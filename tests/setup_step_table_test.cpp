@@ -196,12 +196,9 @@ void CheckStep(app::Driver& d, const Row& r, bool comma) {
     if (In(r.index, {1, 2, 5})) {
         EXPECT_TRUE(f.Find("GroupBox31")->enabled);
     }
-    if (In(r.index, {8, 16, 17})) {
-        EXPECT_TRUE(f.Find("GroupBox4")->enabled);
-    }
-    if (r.index == 17) {
-        EXPECT_TRUE(f.Find("GroupBox3")->enabled);
-    }
+    // A temperature the calculator takes can be typed: its box is enabled with it.
+    EXPECT_EQ(d.Find("Edit1").Usable(), r.options[10] == 'o');
+    EXPECT_EQ(d.Find("Edit2").Usable(), r.options[11] == 'o');
 
     CheckInformationPanel(d, r.index);
     EXPECT_TRUE(d.Events().Lines().empty());
@@ -245,5 +242,32 @@ TEST(SetupStepTable, PadstackStepLeavesSolveOffOnlyForBgaLandSize) {
         EXPECT_EQ(d->Query("enabled", "Button1"), "true");
         d->Click("Padstacks1");
         EXPECT_EQ(d->Query("enabled", "Button1"), padType == 1 ? "false" : "true");
+    }
+}
+
+// Every input the calculator computes with can be typed, whatever the calculator before
+// left disabled: manual copper turned on elsewhere (the program starting on another
+// calculator) leaves the typed-copper boxes off, and the differential vias the boxes of
+// the temperatures.
+TEST(SetupStepTable, InputsTheCalculatorReadsAreUsableAfterAnyOther) {
+    struct Case {
+        int from;
+        bool differentialVias;
+        int to;
+        std::vector<const char*> fields;
+    } cases[] = {
+        {3, false, 1, {"Edit136", "Edit138"}}, {3, false, 2, {"Edit136", "Edit138"}},
+        {3, false, 5, {"Edit136", "Edit138"}}, {3, false, 7, {"Edit136", "Edit138"}},
+        {3, false, 8, {"Edit136", "Edit138"}}, {17, false, 8, {"Edit136", "Edit138"}},
+        {17, true, 2, {"Edit1", "Edit2"}},     {17, true, 8, {"Edit2"}},
+        {17, true, 16, {"Edit2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + (c.differentialVias ? " differential" : "") + " to " +
+                     std::to_string(c.to));
+        auto d = StartedOn(c.from, ".", {{"Manual_Copper_Weight", "1"}});
+        if (c.differentialVias) d->Select("RadioGroup5", 1);
+        d->Click(kRows[c.to].menuItem);
+        for (const char* field : c.fields) EXPECT_TRUE(d->Find(field).Usable()) << field;
     }
 }

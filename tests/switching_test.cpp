@@ -151,6 +151,34 @@ TEST(Solve, AnErrorEndsTheRunButNotTheSetupStepThatCalledIt) {
     EXPECT_EQ(d->Stored("Program"), "0");
 }
 
+// A Solve run from inside another (after a check reset an input) hands its error to the
+// run that started it: told once, and the outer run writes nothing after it. Solve keeps
+// nothing of that: later runs, in a setup step too, each tell their own error again.
+TEST(Solve, ANestedRunsErrorEndsTheOuterRunAndIsToldOnce) {
+    auto d = Started();
+    auto& f = d->Form1();
+    f.Label56.caption = f.Label72.caption = "old";
+    int runs = 0;
+    f.calculators[17].solve = [&f, &runs] {
+        if (++runs > 1) throw plat::ConvertError("'x' is not a valid floating point value");
+        f.Label56.caption = "before";
+        f.Button1Click();  // as an input check does after its reset
+        f.Label72.caption = "after";
+    };
+    d->Click("Button1");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(f.Label56.caption, "before");
+    EXPECT_EQ(f.Label72.caption, "old");
+    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"error: 'x' is not a valid floating point value"});
+
+    d->Events().Clear();
+    f.calculators[0].solve = [] { throw plat::ConvertError("'y' is not a valid floating point value"); };
+    d->Click("SignalProperties1");
+    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>(3, "error: 'y' is not a valid floating point value"));
+    EXPECT_EQ(d->Stored("Program"), "0");
+    EXPECT_TRUE(f.Panel(0).visible);
+}
+
 TEST(Solve, AFloatingPointFaultKeepsEarlierOutputsAndSkipsTheRest) {
     auto d = Started();
     auto& f = d->Form1();

@@ -1,8 +1,12 @@
 // The front end on the offscreen platform: the real model behind real widgets.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,6 +140,125 @@ TEST(QtMainWindow, UserInputReachesTheModel) {
     Click(label, label.rect().center());
     EXPECT_TRUE(p.Logged("error: boom"));
     EXPECT_TRUE(p.View("Form1").Window().isVisible());
+}
+
+// What the user reads in each field, list and check box, to see that Enter changed nothing.
+std::vector<std::string> Inputs(const plat::Form& form) {
+    std::vector<std::string> seen;
+    for (const auto& c : form.Components()) {
+        if (const auto* e = dynamic_cast<const plat::Edit*>(c.get())) seen.push_back(c->Name() + "=" + e->Text());
+        if (const auto* b = dynamic_cast<const plat::CheckBox*>(c.get()))
+            seen.push_back(c->Name() + (b->Checked() ? " on" : " off"));
+        if (const auto* l = dynamic_cast<const plat::ComboBox*>(c.get()))
+            seen.push_back(c->Name() + "=" + l->Text());
+    }
+    return seen;
+}
+
+// Enter pressed in the real widgets: a field of the table solves once; a field, list or
+// check box whose Enter is only swallowed does nothing at all (no tick, no choice, no
+// list item taken from the typed text).
+TEST(QtMainWindow, EnterSolvesOnceOrDoesNothingInTheWidgets) {
+    struct Case {
+        int tab;
+        const char* control;
+        int solves;
+    } cases[] = {{17, "Edit3", 1}, {10, "Edit79", 1}, {11, "Edit236", 1}, {0, "Edit22", 0}, {2, "CheckBox1", 0},
+                 {17, "ComboBox1", 0}, {9, "ComboBox3", 0}, {12, "ComboBox4", 0}, {5, "ComboBox5", 0}};
+    Program p;
+    app::TForm1& form = p.model->Form1();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        p.views->UserAction([&] {
+            form.RunSetupStep(c.tab);
+            // The ball list shows with the pad type "BGA Land Size", the voltage field above 500 V.
+            if (c.tab == 12) dynamic_cast<plat::RadioGroup&>(*form.Find("RadioGroup14")).SetItemIndex(1);
+            if (c.tab == 10) dynamic_cast<plat::RadioGroup&>(*form.Find("RadioGroup9")).SetItemIndex(9);
+        });
+        int solves = 0;
+        auto solve = form.calculators[c.tab].solve;
+        form.calculators[c.tab].solve = [&] {
+            ++solves;
+            solve();
+        };
+        QWidget* target = &p.Widget("Form1", c.control);
+        ASSERT_TRUE(target->isVisible() && target->isEnabled());
+        if (auto* list = qobject_cast<QComboBox*>(target); list && list->isEditable()) target = list->lineEdit();
+        target->setFocus();
+        const std::vector<std::string> before = Inputs(form);
+        p.log.Clear();
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, "\r");
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, "\r");
+            QApplication::sendEvent(target, &release);
+        }
+        QApplication::processEvents();
+        form.calculators[c.tab].solve = solve;
+        EXPECT_EQ(solves, 2 * c.solves);
+        if (c.solves == 0) {
+            const std::vector<std::string> after = Inputs(form);
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
+        }
+        EXPECT_TRUE(p.log.Lines().empty());
+    }
+}
+
+// An arrow held down repeats; a message box that one of its Solve runs shows takes the
+// mouse, so the arrow is let go and the box is never followed by another on top of it.
+TEST(QtMainWindow, AHeldArrowStopsAtTheFirstMessageBox) {
+    struct Case {
+        const char* spin;
+        const char* field;
+        const char* start;
+        bool up;
+        const char* end;  // where the check puts the field back
+    } cases[] = {{"UpDown1", "Edit1", "199", true, "200"}, {"UpDown2", "Edit2", "-79", false, "-80"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spin);
+        Program p;
+        app::TForm1& form = p.model->Form1();
+        auto& field = dynamic_cast<plat::Edit&>(*form.Find(c.field));
+        p.views->UserAction([&] { field.SetText(c.start); });
+        auto& window = p.View("Form1").Window();
+        window.activateWindow();
+        int open = 0, deepest = 0, boxes = 0;
+        QEventLoop held;
+        p.log.onLine = [&](const std::string& line) {
+            if (line.rfind("message:", 0) != 0) return;
+            ++boxes;
+            deepest = std::max(deepest, ++open);
+            if (open < 3) {  // a modal box, as the desktop shows it, up for a while
+                QDialog box(&window);
+                box.setModal(true);
+                box.show();
+                QEventLoop wait;
+                QTimer::singleShot(400, &wait, &QEventLoop::quit);
+                wait.exec();
+            }
+            QTimer::singleShot(500, &held, &QEventLoop::quit);  // time for more repeats, if any
+            --open;
+        };
+        auto& arrows = p.WidgetAs<UpDownArrows>("Form1", c.spin);
+        QToolButton& arrow = c.up ? arrows.Up() : arrows.Down();
+        ASSERT_TRUE(arrow.isEnabled());
+        const QPointF at(arrow.rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, at, arrow.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&arrow, &press);
+        QTimer::singleShot(5000, &held, &QEventLoop::quit);
+        held.exec();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, arrow.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&arrow, &release);
+        p.log.onLine = nullptr;
+
+        EXPECT_EQ(deepest, 1);
+        EXPECT_EQ(boxes, 1);  // the arrow was let go: no run after the box went past the limit again
+        EXPECT_FALSE(arrow.isDown());
+        EXPECT_EQ(field.Text(), c.end);
+    }
 }
 
 TEST(QtMainWindow, KeysFocusAndHintsReachTheModel) {
