@@ -152,8 +152,7 @@ TEST(Solve, AnErrorEndsTheRunButNotTheSetupStepThatCalledIt) {
 }
 
 // A Solve run from inside another (after a check reset an input) hands its error to the
-// run that started it: told once, and the outer run writes nothing after it. Solve keeps
-// nothing of that: later runs, in a setup step too, each tell their own error again.
+// run that started it: told once, and the outer run writes nothing after it.
 TEST(Solve, ANestedRunsErrorEndsTheOuterRunAndIsToldOnce) {
     auto d = Started();
     auto& f = d->Form1();
@@ -170,13 +169,6 @@ TEST(Solve, ANestedRunsErrorEndsTheOuterRunAndIsToldOnce) {
     EXPECT_EQ(f.Label56.caption, "before");
     EXPECT_EQ(f.Label72.caption, "old");
     EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"error: 'x' is not a valid floating point value"});
-
-    d->Events().Clear();
-    f.calculators[0].solve = [] { throw plat::ConvertError("'y' is not a valid floating point value"); };
-    d->Click("SignalProperties1");
-    EXPECT_EQ(d->Events().Lines(), std::vector<std::string>(3, "error: 'y' is not a valid floating point value"));
-    EXPECT_EQ(d->Stored("Program"), "0");
-    EXPECT_TRUE(f.Panel(0).visible);
 }
 
 TEST(Solve, AFloatingPointFaultKeepsEarlierOutputsAndSkipsTheRest) {

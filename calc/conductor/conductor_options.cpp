@@ -34,9 +34,8 @@ void ConductorProperties::SetupTexts() {
     const int ipc = options.RadioGroup1.ItemIndex();
     if (IsItem(ipc, 3)) ui_->Label243.caption = kIpcModeTexts[ipc];
     ShowEtchFactor(options.RadioGroup2.ItemIndex());
-    // The differential-via mode disables the temperature boxes and the copper-thickness
-    // line; left so, this calculator's temperature inputs could not be typed in.
-    plat::SetEnabled(true, {&form_.GroupBox3, &form_.GroupBox4, &form_.Label55, &form_.Label56});
+    // The differential-via mode greys the copper-thickness line this calculator fills.
+    plat::SetEnabled(true, {&form_.Label55, &form_.Label56});
 }
 
 void ConductorProperties::ShowEtchFactor(int item) {
