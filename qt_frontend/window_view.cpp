@@ -578,7 +578,10 @@ void WindowView::Impl::RefreshKind(plat::Control& c, QWidget& w) {
             auto& group = static_cast<RadioGroupBox&>(w);
             const QString title = ToQt(model.caption);
             if (group.title() != title) group.setTitle(title);
+            const size_t buttons = group.Buttons().size();
             group.SetItems(ToQtList(model.Items()), model.columns);
+            // New buttons join the end of the focus chain; put them back in the group's place.
+            if (populated && group.Buttons().size() > buttons) madeLate = true;
             group.SetIndex(model.ItemIndex());
             break;
         }
