@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -179,6 +180,8 @@ struct WindowView::Impl : QObject {
     void ShowHint(const std::string& text);
     void Place();
     void StayAboveMain();
+    void ActivateMain();
+    QPointer<QWidget> focusBeforeDisabled;  // the focus the window had when it was disabled
     bool eventFilter(QObject* object, QEvent* event) override;
 };
 
@@ -676,6 +679,13 @@ void WindowView::Impl::StayAboveMain() {
         handle->setTransientParent(main->Window().windowHandle());
 }
 
+void WindowView::Impl::ActivateMain() {
+    const auto& forms = views.App().Forms();
+    if (forms.empty() || forms.front() == &form) return;
+    WindowView* main = views.Find(forms.front()->Name());
+    if (main && main->Window().isVisible() && main->Window().isEnabled()) main->Window().activateWindow();
+}
+
 // ---- the user's input ----------------------------------------------------------
 
 void WindowView::Impl::ShowHint(const std::string& text) {
@@ -818,14 +828,24 @@ void WindowView::Refresh() {
     d.SyncTimers();
 
     // Only this window: other windows are not its children and keep their own state.
-    if (window.testAttribute(Qt::WA_ForceDisabled) == form.enabled) window.setEnabled(form.enabled);
+    if (window.testAttribute(Qt::WA_ForceDisabled) == form.enabled) {
+        // Disabling a window takes the focus from its field; it gets it back when enabled.
+        if (!form.enabled) d.focusBeforeDisabled = window.focusWidget();
+        window.setEnabled(form.enabled);
+        QWidget* back = d.focusBeforeDisabled;
+        if (form.enabled && back && !window.focusWidget() && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+    }
     const bool wasShown = window.isVisible();
     if (form.visible && !wasShown) {
         d.Place();
         d.StayAboveMain();
         window.show();
     } else if (!form.visible && wasShown) {
+        const bool active = window.isActiveWindow();
         window.hide();
+        // The main window takes the focus back, whether or not a window manager passes it on.
+        if (active) d.ActivateMain();
     }
     // Shown again while open (behind another window or minimised): back to the front.
     if (d.showCount != form.showCount) {

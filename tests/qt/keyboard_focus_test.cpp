@@ -96,5 +96,50 @@ TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
     }
 }
 
+// A window opened from the menu takes the focus on its first control; closed by its
+// button or its title bar, it gives the focus back to the field the user was in.
+TEST(QtKeyboard, AWindowTakesTheFocusAndGivesItBackWhenItCloses) {
+    struct Case {
+        const char* item;     // the main menu's item that opens the window
+        const char* form;
+        const char* first;    // the control that takes the focus
+        const char* closeBy;  // a button of the window, or nullptr for the title bar
+    } cases[] = {
+        {"CopperWeight1", "Form6", "RadioGroup1", "Button1"}, {"CopperWeight1", "Form6", "RadioGroup1", nullptr},
+        {"About1", "Form2", "Button3", "Button1"},            {"About1", "Form2", "Button3", nullptr},
+        {"References1", "Form5", "Memo1", nullptr},           {"Resources2", "Form9", "ButtonGroup2", nullptr},
+        {"ReinstallRegistryKeys1", "Form8", "RichEdit1", "Button2"},
+    };
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    WindowView& main = p.View("Form1");
+    main.Window().activateWindow();
+    QApplication::processEvents();
+    p.views->UserAction([&] { f.TabControl1.UserSelect(0); });
+    QWidget& field = p.Widget("Form1", "Edit19");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.closeBy ? " closed by its button" : " closed by its title bar"));
+        field.setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &field);
+        p.views->UserAction([&] { f.Find(c.item)->UserClick(); });
+        QApplication::processEvents();
+        WindowView& opened = p.View(c.form);
+        EXPECT_EQ(QApplication::activeWindow(), &opened.Window());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == &p.Widget(c.form, c.first) || (focus && p.Widget(c.form, c.first).isAncestorOf(focus)))
+            << Describe(opened, focus);
+        if (c.closeBy) {
+            p.views->UserAction([&] { opened.Form().Find(c.closeBy)->UserClick(); });
+        } else {
+            QCloseEvent close;
+            QApplication::sendEvent(&opened.Window(), &close);
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(opened.Window().isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &main.Window());
+        EXPECT_EQ(QApplication::focusWidget(), &field) << Describe(main, QApplication::focusWidget());
+    }
+}
+
 }  // namespace
 }  // namespace qtfe::testing
