@@ -2,8 +2,12 @@
 // and where the focus goes when another window opens and closes.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "qt_frontend/control_widgets.h"
+#include "qt_frontend/qt_services.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -138,6 +143,84 @@ TEST(QtKeyboard, AWindowTakesTheFocusAndGivesItBackWhenItCloses) {
         ASSERT_FALSE(opened.Window().isVisible());
         EXPECT_EQ(QApplication::activeWindow(), &main.Window());
         EXPECT_EQ(QApplication::focusWidget(), &field) << Describe(main, QApplication::focusWidget());
+    }
+}
+
+// The message boxes answer to the keyboard: Enter takes the default button, Escape the
+// box's way out (OK of a notice, No of the print question).
+TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
+    QtMessages messages;
+    struct Case {
+        bool question;
+        Qt::Key key;
+        bool answer;  // the print question's answer
+    } cases[] = {{false, Qt::Key_Return, false}, {false, Qt::Key_Escape, false}, {true, Qt::Key_Return, true},
+                 {true, Qt::Key_Enter, true},    {true, Qt::Key_Escape, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.question ? "question, key " : "notice, key ") + std::to_string(c.key));
+        int pressed = 0;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible() || pressed++) return;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.key == Qt::Key_Escape ? "\x1b" : "\r");
+            QApplication::sendEvent(target, &press);
+        });
+        // A box the keys failed to close is closed after a while, and the case fails.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(-1), pressed = -100;
+        });
+        poll.start();
+        rescue.start(2000);
+        bool answer = false;
+        if (c.question) answer = messages.AskYesNo("Print...", "Print form data?");
+        else messages.ShowMessage("Korvel PCB Design Marvane", "A notice.");
+        poll.stop();
+        EXPECT_EQ(pressed, 1) << "the box did not close on the key";
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// The main menu's marked letters: Alt and a title's letter open its menu, an item's
+// letter then runs the item.
+TEST(QtKeyboard, MenuLettersOpenTheMenusAndRunTheirItems) {
+    struct Case {
+        Qt::Key title, item;
+        const char* form;  // the window the item shows, or nullptr
+        int tab;           // else the calculator it switches to
+    } cases[] = {
+        {Qt::Key_P, Qt::Key_X, nullptr, 19}, {Qt::Key_P, Qt::Key_B, nullptr, 0}, {Qt::Key_P, Qt::Key_T, nullptr, 16},
+        {Qt::Key_T, Qt::Key_P, "Form6", 0},  {Qt::Key_H, Qt::Key_A, "Form2", 0},  {Qt::Key_E, Qt::Key_R, "Form9", 0},
+    };
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    WindowView& main = p.View("Form1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.title) + " " + std::to_string(c.item));
+        p.views->UserAction([&] { f.TabControl1.UserSelect(c.tab == 0 ? 5 : 0); });
+        main.Window().activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &main.Window();
+        QTest::keyClick(focus, c.title, Qt::AltModifier);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QTest::keyClick(menu, c.item);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (c.form) {
+            WindowView& opened = p.View(c.form);
+            EXPECT_TRUE(opened.Window().isVisible());
+            QCloseEvent close;
+            QApplication::sendEvent(&opened.Window(), &close);
+            QApplication::processEvents();
+        } else {
+            EXPECT_EQ(f.TabControl1.TabIndex(), c.tab);
+        }
     }
 }
 
