@@ -221,6 +221,8 @@ ButtonList::ButtonList(QWidget* parent) : QScrollArea(parent), column_(new QWidg
     layout->setSpacing(0);
     setWidget(column_);
     setWidgetResizable(true);  // the column is as wide as the view, scrolling only down
+    // The Tab key goes straight to the buttons; the list scrolls to the one it reaches.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void ButtonList::SetItems(const QStringList& items, const QStringList& hints, int buttonHeight) {

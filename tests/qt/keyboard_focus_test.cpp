@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QTest>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ bool EnabledChain(const plat::Control& c) {
 }
 
 // The focus stops of `parent`'s shown controls in the window's described order: every
-// enabled control with a tab stop, a radio group by each of its buttons.
+// enabled control with a tab stop, a radio group or a button list by each of its buttons.
 void Stops(const WindowView& view, const plat::Control& parent, std::vector<QWidget*>& out) {
     for (const plat::Control* c : parent.Children()) {
         if (!c->Showing()) continue;
@@ -40,6 +42,9 @@ void Stops(const WindowView& view, const plat::Control& parent, std::vector<QWid
         if (auto* group = dynamic_cast<RadioGroupBox*>(w)) {
             if (EnabledChain(*c))
                 for (QWidget* b : group->Buttons()) out.push_back(b);
+        } else if (auto* list = dynamic_cast<ButtonList*>(w)) {
+            if (EnabledChain(*c))
+                for (QWidget* b : list->Buttons()) out.push_back(b);
         } else if (EnabledChain(*c) && c->TabStop() && (w->focusPolicy() & Qt::TabFocus)) {
             out.push_back(w);
         }
@@ -59,6 +64,26 @@ std::string Describe(const WindowView& view, const QWidget* w) {
 void PressTab(QWidget& w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
+}
+
+// Presses Tab from the first of `expected` round to it again: each press lands on the
+// next, shown, enabled and never on a read-only field. `check` sees each stop's number.
+void ExpectTabWalk(const WindowView& view, const std::vector<QWidget*>& expected,
+                   const std::function<void(size_t, QWidget*)>& check = {}) {
+    ASSERT_FALSE(expected.empty());
+    expected.front()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), expected.front());
+    for (size_t i = 1; i <= expected.size(); ++i) {
+        PressTab(*QApplication::focusWidget());
+        QWidget* now = QApplication::focusWidget();
+        QWidget* want = expected[i % expected.size()];
+        ASSERT_EQ(now, want) << "stop " << i << ": " << Describe(view, now) << " instead of " << Describe(view, want);
+        ASSERT_TRUE(now->isVisible() && now->isEnabled()) << Describe(view, now);
+        if (auto* edit = qobject_cast<QLineEdit*>(now)) {
+            EXPECT_FALSE(edit->isReadOnly()) << Describe(view, now);
+        }
+        if (check) check(i, now);
+    }
 }
 
 // On every panel the Tab key, from the panel's first stop, walks the panel's inputs in
@@ -81,23 +106,27 @@ TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
         auto first = std::find(expected.begin(), expected.end(), panelStops.front());
         ASSERT_NE(first, expected.end());
         std::rotate(expected.begin(), first, expected.end());
-        expected.front()->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), expected.front());
-        for (size_t i = 1; i <= expected.size(); ++i) {
-            PressTab(*QApplication::focusWidget());
-            QWidget* now = QApplication::focusWidget();
-            ASSERT_NE(now, nullptr);
-            ASSERT_EQ(now, expected[i % expected.size()]) << "stop " << i << ": " << Describe(view, now)
-                                                          << " instead of " << Describe(view, expected[i % expected.size()]);
-            // Out of the panel: into the Options column, not into a hidden panel.
+        ExpectTabWalk(view, expected, [&](size_t i, QWidget* now) {
             if (i == panelStops.size()) {
                 EXPECT_TRUE(view.WidgetOf(f.GroupBox2)->isAncestorOf(now)) << Describe(view, now);
             }
-            ASSERT_TRUE(now->isVisible() && now->isEnabled()) << Describe(view, now);
-            if (auto* edit = qobject_cast<QLineEdit*>(now)) {
-                EXPECT_FALSE(edit->isReadOnly()) << Describe(view, now);
-            }
-        }
+        });
+    }
+}
+
+// The other windows: the Tab key walks their controls in their described order.
+TEST(QtKeyboard, TabWalksTheOtherWindowsInTheirDescribedOrder) {
+    Program p;
+    for (const char* name : {"Form2", "Form5", "Form6", "Form8", "Form9"}) {
+        SCOPED_TRACE(name);
+        WindowView& view = p.View(name);
+        p.views->UserAction([&] { view.Form().Show(); });
+        view.Window().activateWindow();
+        QApplication::processEvents();
+        std::vector<QWidget*> expected;
+        Stops(view, view.Form(), expected);
+        ExpectTabWalk(view, expected);
+        p.views->UserAction([&] { view.Form().Close(); });
     }
 }
 
