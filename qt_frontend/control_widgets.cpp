@@ -221,7 +221,7 @@ ButtonList::ButtonList(QWidget* parent) : QScrollArea(parent), column_(new QWidg
     layout->setSpacing(0);
     setWidget(column_);
     setWidgetResizable(true);  // the column is as wide as the view, scrolling only down
-    // The Tab key goes straight to the buttons; the list scrolls to the one it reaches.
+    // The Tab key goes straight to the buttons; the list scrolls to the one that takes the focus.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -275,6 +275,7 @@ bool ButtonList::eventFilter(QObject* object, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(object);
     if (!button) return false;
     switch (event->type()) {
+        case QEvent::FocusIn: ensureWidgetVisible(button, 0, 0); break;
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) break;

@@ -67,7 +67,7 @@ void PressTab(QWidget& w) {
 }
 
 // Presses Tab from the first of `expected` round to it again: each press lands on the
-// next, shown, enabled and never on a read-only field. `check` sees each stop's number.
+// next, shown, enabled, in sight, and never on a read-only field. `check` sees each stop's number.
 void ExpectTabWalk(const WindowView& view, const std::vector<QWidget*>& expected,
                    const std::function<void(size_t, QWidget*)>& check = {}) {
     ASSERT_FALSE(expected.empty());
@@ -79,6 +79,7 @@ void ExpectTabWalk(const WindowView& view, const std::vector<QWidget*>& expected
         QWidget* want = expected[i % expected.size()];
         ASSERT_EQ(now, want) << "stop " << i << ": " << Describe(view, now) << " instead of " << Describe(view, want);
         ASSERT_TRUE(now->isVisible() && now->isEnabled()) << Describe(view, now);
+        EXPECT_FALSE(now->visibleRegion().isEmpty()) << "stop " << i << ": " << Describe(view, now) << " is out of sight";
         if (auto* edit = qobject_cast<QLineEdit*>(now)) {
             EXPECT_FALSE(edit->isReadOnly()) << Describe(view, now);
         }
