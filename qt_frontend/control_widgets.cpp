@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QLabel>
@@ -276,6 +277,15 @@ bool ButtonList::eventFilter(QObject* object, QEvent* event) {
     if (!button) return false;
     switch (event->type()) {
         case QEvent::FocusIn: ensureWidgetVisible(button, 0, 0); break;
+        case QEvent::KeyPress: {
+            // Enter presses the focused button, as Space does.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+                (key->modifiers() & ~Qt::KeypadModifier))
+                break;
+            button->click();
+            return true;
+        }
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) break;

@@ -55,6 +55,12 @@ int ModelKey(const QKeyEvent& event) {
     return text.size() == 1 ? text[0].unicode() : 0;
 }
 
+// Enter on a focused button presses it, as the desktop's buttons do outside dialogs too.
+bool PressesButton(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
 // A hint is "short|long": the tooltip shows the short part, the status bar the long one.
 QString ShortHint(const std::string& hint) { return ToQt(hint.substr(0, hint.find('|'))); }
 std::string LongHint(const std::string& hint) {
@@ -727,6 +733,10 @@ bool WindowView::Impl::eventFilter(QObject* object, QEvent* event) {
             return c.Kind() != Kind::Edit;
         }
         case QEvent::KeyPress:
+            if ((c.Kind() == Kind::Button || c.Kind() == Kind::BitBtn) && PressesButton(*static_cast<QKeyEvent*>(event))) {
+                static_cast<QPushButton*>(object)->click();
+                return true;
+            }
             if (what & kKeys)
                 if (const int key = ModelKey(*static_cast<QKeyEvent*>(event))) {
                     Act(c, [&c, key] { c.UserKey(key); });

@@ -176,6 +176,43 @@ TEST(QtKeyboard, AWindowTakesTheFocusAndGivesItBackWhenItCloses) {
     }
 }
 
+// Enter on a focused button presses it, as Space does: "Solve!", a window's "Close" and
+// the EDA Resources' link buttons.
+TEST(QtKeyboard, EnterPressesTheFocusedButton) {
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    int solves = 0;
+    auto solve = f.calculators[0].solve;
+    f.calculators[0].solve = [&] { ++solves, solve(); };
+    p.views->UserAction([&] { f.TabControl1.UserSelect(0); });
+    solves = 0;
+    struct Case {
+        const char* form;
+        std::function<QWidget*()> button;
+        std::function<bool()> pressed;
+    } cases[] = {
+        {"Form1", [&] { return &p.Widget("Form1", "Button1"); }, [&] { return solves == 1; }},
+        {"Form6", [&] { return &p.Widget("Form6", "Button1"); }, [&] { return !p.View("Form6").Window().isVisible(); }},
+        {"Form9", [&] { return p.WidgetAs<ButtonList>("Form9", "ButtonGroup2").Buttons().at(0); },
+         [&] { return p.log.Lines().size() == 1 && p.log.Lines()[0].rfind("open: ", 0) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        WindowView& view = p.View(c.form);
+        p.views->UserAction([&] { view.Form().Show(); });
+        view.Window().activateWindow();
+        QApplication::processEvents();
+        QWidget* button = c.button();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        p.log.Clear();
+        QTest::keyClick(button, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.pressed());
+    }
+    f.calculators[0].solve = solve;
+}
+
 // The message boxes answer to the keyboard: Enter takes the default button, Escape the
 // box's way out (OK of a notice, No of the print question).
 TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
