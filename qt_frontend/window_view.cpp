@@ -187,6 +187,10 @@ struct WindowView::Impl : QObject {
     void Place();
     void StayAboveMain();
     void ActivateMain();
+    // The focus was on a control that hid (a calculator's panel when another shows): it
+    // goes to the first stop of what showed in its place, if anything did.
+    void FocusShown();
+    std::vector<QPointer<QWidget>> shownNow;  // widgets shown by this refresh, parents first
     QPointer<QWidget> focusBeforeDisabled;  // the focus the window had when it was disabled
     bool eventFilter(QObject* object, QEvent* event) override;
 };
@@ -451,7 +455,10 @@ void WindowView::Impl::RefreshCommon(plat::Control& c, QWidget& w) {
     else if (c.TabStop() && w.focusPolicy() == Qt::ClickFocus) w.setFocusPolicy(Qt::StrongFocus);
     ApplyFont(w, c.font);
     ApplyColours(w, c);
-    if (w.isHidden() == c.visible) w.setVisible(c.visible);
+    if (w.isHidden() == c.visible) {
+        w.setVisible(c.visible);
+        if (c.visible) shownNow.push_back(&w);
+    }
 }
 
 void WindowView::Impl::ApplyFont(QWidget& w, const plat::Font& font) {
@@ -692,6 +699,15 @@ void WindowView::Impl::ActivateMain() {
     if (main && main->Window().isVisible() && main->Window().isEnabled()) main->Window().activateWindow();
 }
 
+void WindowView::Impl::FocusShown() {
+    for (const QPointer<QWidget>& shown : shownNow) {
+        if (!shown || !shown->isVisible()) continue;
+        for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain())
+            if (shown->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                return w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // ---- the user's input ----------------------------------------------------------
 
 void WindowView::Impl::ShowHint(const std::string& text) {
@@ -833,8 +849,11 @@ void WindowView::Refresh() {
     d.paletteKey = QApplication::palette().cacheKey();
     d.ApplyFont(client, form.font);
     d.ApplyColours(client, form);
+    const QPointer<QWidget> focused = window.focusWidget();
+    d.shownNow.clear();
     if (form.visible) d.Sync(form, &client);
     d.SyncTabOrder();
+    if (focused && !focused->isVisibleTo(&window)) d.FocusShown();
     d.SyncTimers();
 
     // Only this window: other windows are not its children and keep their own state.

@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "qt_frontend/control_widgets.h"
 #include "qt_frontend/qt_services.h"
+#include "qt_frontend/tab_strip.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -112,6 +113,36 @@ TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
                 EXPECT_TRUE(view.WidgetOf(f.GroupBox2)->isAncestorOf(now)) << Describe(view, now);
             }
         });
+    }
+}
+
+// Switching calculators from a field of the old panel, by the tab strip or by the menu,
+// puts the focus on the new panel's first stop, not on the Options column.
+TEST(QtKeyboard, TheFocusFollowsTheSwitchToTheNewPanel) {
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    WindowView& view = p.View("Form1");
+    view.Window().activateWindow();
+    QApplication::processEvents();
+    auto& tabs = p.WidgetAs<TabStrip>("Form1", "TabControl1");
+    for (int from = 0; from < 20; ++from) {
+        const int to = (from + 1) % 20;
+        SCOPED_TRACE(f.TabControl1.Tabs()[to]);
+        p.views->UserAction([&] { f.TabControl1.UserSelect(from); });
+        std::vector<QWidget*> old, fresh;
+        Stops(view, f.Panel(from), old);
+        ASSERT_FALSE(old.empty());
+        old.back()->setFocus(Qt::TabFocusReason);
+        if (from % 2) {
+            Click(tabs, tabs.TabRect(to).center());
+        } else {  // the calculator's item of the "&Program Function" menu
+            p.views->UserAction([&] { f.Find("ProgramFunction1")->Children().at(static_cast<size_t>(to))->UserClick(); });
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(f.TabControl1.TabIndex(), to);
+        Stops(view, f.Panel(to), fresh);
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(QApplication::focusWidget(), fresh.front()) << Describe(view, QApplication::focusWidget());
     }
 }
 
