@@ -1,6 +1,8 @@
 #include "qt_frontend/tab_strip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -14,7 +16,9 @@ constexpr int kMargin = 2;      // between the strip's ends and the first and la
 constexpr int kTextPadding = 6;  // either side of a tab's text
 }  // namespace
 
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+// The Tab key stops at the strip, whose arrows then choose the tab; a click on a tab
+// leaves the focus where it is.
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void TabStrip::SetTabs(const QStringList& tabs) {
     if (tabs == tabs_) return;
@@ -156,6 +160,7 @@ void TabStrip::paintEvent(QPaintEvent*) {
         }
         if (i == current_) tab.state |= QStyle::State_Selected;
         if (hotTrack_ && i == hover_ && isEnabled()) tab.state |= QStyle::State_MouseOver;
+        const bool focused = i == current_ && hasFocus();
         // Styles draw a tab as if its row were the strip's only one, from the top.
         p.save();
         p.translate(rects_[i].topLeft());
@@ -165,6 +170,13 @@ void TabStrip::paintEvent(QPaintEvent*) {
         int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
         if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &tab, this)) flags |= Qt::TextHideMnemonic;
         p.drawItemText(tab.rect, flags, tab.palette, isEnabled(), tab.text, QPalette::WindowText);
+        if (focused) {
+            QStyleOptionFocusRect mark;
+            mark.initFrom(this);
+            mark.state |= QStyle::State_KeyboardFocusChange;  // only the keyboard focuses the strip
+            mark.rect = tab.rect.adjusted(3, 3, -3, -3);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+        }
         p.restore();
     };
     for (int i = 0; i < static_cast<int>(tabs_.size()); ++i)
@@ -176,6 +188,28 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const int index = TabAt(event->position().toPoint());
     if (index >= 0 && index != current_ && onUserSelect) onUserSelect(index);
+}
+
+// The arrows choose the tab before or after the current one, without wrapping round.
+void TabStrip::keyPressEvent(QKeyEvent* event) {
+    int step = 0;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) step = -1;
+        if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) step = 1;
+    }
+    if (step == 0) return QWidget::keyPressEvent(event);
+    const int index = current_ + step;
+    if (index >= 0 && index < tabs_.size() && onUserSelect) onUserSelect(index);
+}
+
+void TabStrip::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(0, 0, width(), stripHeight_);
+}
+
+void TabStrip::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(0, 0, width(), stripHeight_);
 }
 
 void TabStrip::mouseMoveEvent(QMouseEvent* event) {

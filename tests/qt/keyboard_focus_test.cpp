@@ -90,7 +90,7 @@ void ExpectTabWalk(const WindowView& view, const std::vector<QWidget*>& expected
 
 // On every panel the Tab key, from the panel's first stop, walks the panel's inputs in
 // their described order, passing results, unit boxes and hidden or disabled controls,
-// and then leaves the panel for the Options column, never for a hidden panel.
+// and then leaves the panel for the tab strip over it, never for a hidden panel.
 TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
     Program p;
     app::TForm1& f = p.model->Form1();
@@ -110,9 +110,39 @@ TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
         std::rotate(expected.begin(), first, expected.end());
         ExpectTabWalk(view, expected, [&](size_t i, QWidget* now) {
             if (i == panelStops.size()) {
-                EXPECT_TRUE(view.WidgetOf(f.GroupBox2)->isAncestorOf(now)) << Describe(view, now);
+                EXPECT_EQ(now, view.WidgetOf(f.TabControl1)) << Describe(view, now);
             }
         });
+    }
+}
+
+// The choices that show, hide or disable a panel's inputs: the walk follows what shows.
+TEST(QtKeyboard, TabWalksThePanelsInTheirOtherStates) {
+    struct Case {
+        int tab;
+        const char* control;  // a radio group or tab strip of the panel
+        int index;            // the item or tab chosen
+    } cases[] = {
+        {0, "RadioGroup12", 1}, {1, "RadioGroup3", 4},  {2, "RadioGroup8", 1},  {5, "RadioGroup3", 5},
+        {10, "RadioGroup9", 9}, {11, "TabControl3", 0}, {11, "TabControl3", 3}, {11, "TabControl3", 8},
+        {12, "RadioGroup14", 1}, {17, "RadioGroup5", 1}, {17, "RadioGroup3", 0}, {18, "RadioGroup22", 1},
+    };
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    WindowView& view = p.View("Form1");
+    view.Window().activateWindow();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.index) + " on tab " + std::to_string(c.tab));
+        p.views->UserAction([&] {
+            f.TabControl1.UserSelect(c.tab);
+            plat::Control* choice = f.Find(c.control);
+            if (auto* group = dynamic_cast<plat::RadioGroup*>(choice)) group->UserSelect(c.index);
+            else dynamic_cast<plat::TabControl&>(*choice).UserSelect(c.index);
+        });
+        std::vector<QWidget*> expected;
+        Stops(view, f, expected);
+        ExpectTabWalk(view, expected);
     }
 }
 
@@ -143,6 +173,39 @@ TEST(QtKeyboard, TheFocusFollowsTheSwitchToTheNewPanel) {
         Stops(view, f.Panel(to), fresh);
         ASSERT_FALSE(fresh.empty());
         EXPECT_EQ(QApplication::focusWidget(), fresh.front()) << Describe(view, QApplication::focusWidget());
+    }
+}
+
+// The tab strips take the Tab key, and their arrows choose the calculator or the Ohm's
+// Law sub-tab, one tab at a time, without wrapping round.
+TEST(QtKeyboard, ArrowsOnATabStripChooseTheTab) {
+    struct Case {
+        const char* strip;
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {{"TabControl1", 0, Qt::Key_Right, 1},  {"TabControl1", 5, Qt::Key_Left, 4},
+                 {"TabControl1", 19, Qt::Key_Right, 19}, {"TabControl1", 0, Qt::Key_Left, 0},
+                 {"TabControl3", 0, Qt::Key_Right, 1},   {"TabControl3", 8, Qt::Key_Down, 8}};
+    Program p;
+    app::TForm1& f = p.model->Form1();
+    WindowView& view = p.View("Form1");
+    view.Window().activateWindow();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.strip) + " " + std::to_string(c.from));
+        auto& model = dynamic_cast<plat::TabControl&>(*f.Find(c.strip));
+        p.views->UserAction([&] {
+            if (&model != &f.TabControl1) f.TabControl1.UserSelect(11);
+            model.UserSelect(c.from);
+        });
+        QWidget& strip = p.Widget("Form1", c.strip);
+        EXPECT_NE(strip.focusPolicy() & Qt::TabFocus, 0);
+        strip.setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &strip);
+        QTest::keyClick(&strip, c.key);
+        EXPECT_EQ(model.TabIndex(), c.to);
+        EXPECT_EQ(QApplication::focusWidget(), &strip) << "the strip keeps the focus";
     }
 }
 
