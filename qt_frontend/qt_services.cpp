@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QThread>
@@ -40,7 +41,15 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
     QMessageBox box(icon, ToQt(caption), ToQt(text), buttons, DialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    return box.exec();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int answer = box.exec();
+    // The focus goes back to the field it came from, whether or not a window manager
+    // passes it on when the box closes.
+    if (focus && focus->isVisible() && focus->isEnabled()) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return answer;
 }
 
 }  // namespace

@@ -308,8 +308,14 @@ TEST(QtKeyboard, EnterPressesTheFocusedButton) {
 }
 
 // The message boxes answer to the keyboard: Enter takes the default button, Escape the
-// box's way out (OK of a notice, No of the print question).
+// box's way out (OK of a notice, No of the print question); the focus then goes back to
+// the field the user was in.
 TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
+    Program p;
+    p.View("Form1").Window().activateWindow();
+    QApplication::processEvents();
+    p.views->UserAction([&] { p.model->Form1().TabControl1.UserSelect(0); });
+    QWidget& field = p.Widget("Form1", "Edit19");
     QtMessages messages;
     struct Case {
         bool question;
@@ -335,6 +341,7 @@ TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
         QObject::connect(&rescue, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(-1), pressed = -100;
         });
+        field.setFocus(Qt::MouseFocusReason);
         poll.start();
         rescue.start(2000);
         bool answer = false;
@@ -343,6 +350,8 @@ TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
         poll.stop();
         EXPECT_EQ(pressed, 1) << "the box did not close on the key";
         EXPECT_EQ(answer, c.answer);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &field);
     }
 }
 
