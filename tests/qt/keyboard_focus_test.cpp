@@ -355,8 +355,8 @@ TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
     }
 }
 
-// The main menu's marked letters: Alt and a title's letter open its menu, an item's
-// letter then runs the item.
+// The marked letters: Alt and a menu title's letter open its menu, an item's letter then
+// runs the item; Alt and a button's letter press the button.
 TEST(QtKeyboard, MenuLettersOpenTheMenusAndRunTheirItems) {
     struct Case {
         Qt::Key title, item;
@@ -392,6 +392,18 @@ TEST(QtKeyboard, MenuLettersOpenTheMenusAndRunTheirItems) {
             EXPECT_EQ(f.TabControl1.TabIndex(), c.tab);
         }
     }
+    // A button's marked letter: "&Help" of Program Options opens the help page.
+    WindowView& options = p.View("Form6");
+    p.views->UserAction([&] { options.Form().Show(); });
+    options.Window().activateWindow();
+    QApplication::processEvents();
+    p.log.Clear();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_TRUE(options.Window().isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(300);  // a button pressed by its letter shows itself down for a moment
+    ASSERT_EQ(p.log.Lines().size(), 1u);
+    EXPECT_EQ(p.log.Lines()[0].rfind("open: ", 0), 0u);
 }
 
 }  // namespace
