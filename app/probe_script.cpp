@@ -122,7 +122,11 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
             else if (c.verb == "stored") {
                 auto value = d.Stored(c.control);
                 out << c.control << " = " << (value ? *value : "<none>") << '\n';
-            } else if (queries.count(c.verb)) out << c.control << " = " << d.Query(c.verb, c.control) << '\n';
+            } else if (queries.count(c.verb)) {
+                // Read first: a query that fails prints only its error line.
+                const std::string value = d.Query(c.verb, c.control);
+                out << c.control << " = " << value << '\n';
+            }
             else throw std::invalid_argument("unknown command '" + c.verb + "'");
         } catch (const ExitRequested& e) {
             out << "exit: " << e.code << '\n';

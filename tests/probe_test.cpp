@@ -59,6 +59,13 @@ TEST(Probe, BadCommandsAreReportedAndTheRestRuns) {
     EXPECT_NE(out.find("TabControl1 = 17"), std::string::npos);
 }
 
+// A query that cannot be answered prints its error line alone, never half a value line.
+TEST(Probe, AFailedQueryPrintsOnlyItsError) {
+    EXPECT_EQ(RunScript("start\ntext NoSuch\nchecked Edit1\n"),
+              "probe: text NoSuch: no control NoSuch\n"
+              "probe: checked Edit1: cannot read checked of Edit1\n");
+}
+
 TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
     const std::string command = std::string("printf 'nostore\\nstart\\nclick CopperWeight1\\ntype Form6.Edit1 1x\\nvisible Label301\\n' | ") + MARVANE_PROBE;
     FILE* pipe = popen(command.c_str(), "r");
