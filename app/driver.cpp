@@ -64,18 +64,33 @@ void Driver::Click(const std::string& ref) {
     Act([&] { c.UserClick(); });
 }
 
+namespace {
+
+// An item the control does not have is the script's mistake, not the user's action.
+void CheckItem(const std::string& ref, int index, size_t count) {
+    if (index < 0 || static_cast<size_t>(index) >= count)
+        throw std::invalid_argument(ref + " has no item " + std::to_string(index));
+}
+
+}  // namespace
+
 void Driver::Select(const std::string& ref, int index) {
     auto& c = Find(ref);
+    auto* group = dynamic_cast<plat::RadioGroup*>(&c);
+    auto* tabs = dynamic_cast<plat::TabControl*>(&c);
+    auto* buttons = dynamic_cast<plat::ButtonGroup*>(&c);
+    if (!group && !tabs && !buttons) throw std::invalid_argument(ref + " has no items to select");
+    CheckItem(ref, index, tabs ? tabs->Tabs().size() : static_cast<plat::ItemList&>(c).Items().size());
     Act([&] {
-        if (auto* group = dynamic_cast<plat::RadioGroup*>(&c)) group->UserSelect(index);
-        else if (auto* tabs = dynamic_cast<plat::TabControl*>(&c)) tabs->UserSelect(index);
-        else if (auto* buttons = dynamic_cast<plat::ButtonGroup*>(&c)) buttons->UserPress(index);
-        else throw std::invalid_argument(ref + " has no items to select");
+        if (group) group->UserSelect(index);
+        else if (tabs) tabs->UserSelect(index);
+        else buttons->UserPress(index);
     });
 }
 
 void Driver::Choose(const std::string& ref, int index) {
     auto& combo = Get<plat::ComboBox>(ref);
+    CheckItem(ref, index, combo.Items().size());
     Act([&] { combo.UserChoose(index); });
 }
 

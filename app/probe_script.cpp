@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <charconv>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -32,10 +33,20 @@ Command Parse(const std::string& line) {
 }
 
 int Number(const std::string& text) {
-    size_t used = 0;
-    int n = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("'" + text + "' is not a number");
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error == std::errc::result_out_of_range) throw std::invalid_argument("'" + text + "' is out of range");
+    if (text.empty() || error != std::errc() || stop != end)
+        throw std::invalid_argument("'" + text + "' is not a whole number");
     return n;
+}
+
+// One of two words, as "up|down" or "yes|no": true for the first.
+bool Either(const std::string& word, const char* first, const char* second) {
+    if (word == first) return true;
+    if (word == second) return false;
+    throw std::invalid_argument("'" + word + "' is neither " + first + " nor " + second);
 }
 
 // The directory the program takes as current: the one given, or a fresh temporary
@@ -108,14 +119,14 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
             }
             Driver& d = *driver;
             if (ended && c.verb != "stored") continue;  // as before: nothing runs once it has ended
-            if (c.verb == "answer") d.AnswerNext(c.control == "yes");
+            if (c.verb == "answer") d.AnswerNext(Either(c.control, "yes", "no"));
             else if (c.verb == "type") d.Type(c.control, c.rest);
             else if (c.verb == "enter") d.Enter(c.control);
             else if (c.verb == "click") d.Click(c.control);
             else if (c.verb == "select") d.Select(c.control, Number(c.rest));
             else if (c.verb == "choose") d.Choose(c.control, Number(c.rest));
             else if (c.verb == "track") d.Track(c.control, Number(c.rest));
-            else if (c.verb == "spin") d.Spin(c.control, c.rest == "up");
+            else if (c.verb == "spin") d.Spin(c.control, Either(c.rest, "up", "down"));
             else if (c.verb == "exit") d.Exit(c.control);
             else if (c.verb == "tick") d.Tick();
             else if (c.verb == "close") d.Close(c.control);

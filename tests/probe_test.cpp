@@ -66,6 +66,38 @@ TEST(Probe, AFailedQueryPrintsOnlyItsError) {
               "probe: checked Edit1: cannot read checked of Edit1\n");
 }
 
+// Arguments the probe cannot use are the script's mistakes: each is told on a probe line,
+// never shown as the program's own error box, and changes nothing.
+TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"select TabControl1 abc", "'abc' is not a whole number"},
+             Case{"select TabControl1", "'' is not a whole number"},
+             Case{"select TabControl1 3x", "'3x' is not a whole number"},
+             Case{"select TabControl1 99999999999", "'99999999999' is out of range"},
+             Case{"select TabControl1 20", "TabControl1 has no item 20"},
+             Case{"select TabControl1 -1", "TabControl1 has no item -1"},
+             Case{"select RadioGroup6 2", "RadioGroup6 has no item 2"},
+             Case{"select Edit1 0", "Edit1 has no items to select"},
+             Case{"choose Form6.cbxVclStyles 5", "Form6.cbxVclStyles has no item 5"},
+             Case{"spin UpDown1 sideways", "'sideways' is neither up nor down"},
+             Case{"spin UpDown1", "'' is neither up nor down"},
+             Case{"answer maybe", "'maybe' is neither yes nor no"},
+         }) {
+        SCOPED_TRACE(c.line);
+        int status = 0;
+        const std::string out = RunScript(std::string("start\n") + c.line +
+                                              "\nindex TabControl1\nindex RadioGroup6\nposition UpDown1\n",
+                                          &status);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out, std::string("probe: ") + c.line + ": " + c.error +
+                           "\nTabControl1 = 17\nRadioGroup6 = 0\nUpDown1 = 20\n");
+    }
+}
+
 TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
     const std::string command = std::string("printf 'nostore\\nstart\\nclick CopperWeight1\\ntype Form6.Edit1 1x\\nvisible Label301\\n' | ") + MARVANE_PROBE;
     FILE* pipe = popen(command.c_str(), "r");
