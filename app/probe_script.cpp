@@ -119,6 +119,8 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
             }
             Driver& d = *driver;
             if (ended && c.verb != "stored") continue;  // as before: nothing runs once it has ended
+            if (c.verb == "start" || c.verb == "store" || c.verb == "nostore" || c.verb == "decimal" || c.verb == "cwd")
+                throw std::invalid_argument("'" + c.verb + "' after start");
             if (c.verb == "answer") d.AnswerNext(Either(c.control, "yes", "no"));
             else if (c.verb == "type") d.Type(c.control, c.rest);
             else if (c.verb == "enter") d.Enter(c.control);

@@ -51,11 +51,14 @@ TEST(Probe, ScriptOfActionsAndQueries) {
 
 TEST(Probe, BadCommandsAreReportedAndTheRestRuns) {
     int status = 0;
-    const std::string out = RunScript("click Button1\nstart\nfrobnicate X\ntext NoSuchControl\nindex TabControl1\n", &status);
+    const std::string out = RunScript(
+        "click Button1\nstart\nfrobnicate X\ntext NoSuchControl\nstart\nstore Program 3\nindex TabControl1\n", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("probe: click Button1: 'click' before start"), std::string::npos);
     EXPECT_NE(out.find("probe: frobnicate X: unknown command 'frobnicate'"), std::string::npos);
     EXPECT_NE(out.find("probe: text NoSuchControl: no control NoSuchControl"), std::string::npos);
+    EXPECT_NE(out.find("probe: start: 'start' after start"), std::string::npos);
+    EXPECT_NE(out.find("probe: store Program 3: 'store' after start"), std::string::npos);
     EXPECT_NE(out.find("TabControl1 = 17"), std::string::npos);
 }
 
