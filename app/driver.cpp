@@ -114,7 +114,7 @@ void Driver::Exit(const std::string& ref) {
 void Driver::Close(const std::string& formName) {
     plat::Form* form = model_->App().FindForm(formName);
     if (!form) throw std::invalid_argument("no window " + formName);
-    Act([form] { form->Close(); });
+    Act([form] { form->UserClose(); });
 }
 
 void Driver::Tick() {

@@ -101,6 +101,14 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
     }
 }
 
+// A window that is hidden, or held disabled by another, cannot be closed by its title bar:
+// closing the hidden About window must not free the main window the references hold.
+TEST(Probe, ClosingAHiddenOrDisabledWindowDoesNothing) {
+    EXPECT_EQ(RunScript("start\nclick References1\nclose Form2\nenabled Form1\nclose Form1\nvisible Form1\n"
+                        "close Form5\nenabled Form1\nvisible Form5\n"),
+              "Form1 = false\nForm1 = true\nForm1 = true\nForm5 = false\n");
+}
+
 TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
     const std::string command = std::string("printf 'nostore\\nstart\\nclick CopperWeight1\\ntype Form6.Edit1 1x\\nvisible Label301\\n' | ") + MARVANE_PROBE;
     FILE* pipe = popen(command.c_str(), "r");
