@@ -61,6 +61,14 @@ void Driver::Enter(const std::string& ref) {
 
 void Driver::Click(const std::string& ref) {
     auto& c = Find(ref);
+    // Only what the user can click: a radio group's OnClick, say, runs on a new selection
+    // (`select`), never from a click on its frame.
+    using Kind = plat::ControlKind;
+    switch (c.Kind()) {
+        case Kind::Button: case Kind::BitBtn: case Kind::CheckBox: case Kind::Label: case Kind::StaticText:
+        case Kind::Image: case Kind::Edit: case Kind::MenuItem: break;
+        default: throw std::invalid_argument(ref + " cannot be clicked (a " + plat::ControlKindName(c.Kind()) + ")");
+    }
     Act([&] { c.UserClick(); });
 }
 

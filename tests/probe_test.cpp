@@ -89,6 +89,8 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
              Case{"spin UpDown1 sideways", "'sideways' is neither up nor down"},
              Case{"spin UpDown1", "'' is neither up nor down"},
              Case{"answer maybe", "'maybe' is neither yes nor no"},
+             Case{"click RadioGroup6", "RadioGroup6 cannot be clicked (a RadioGroup)"},
+             Case{"click TabControl1", "TabControl1 cannot be clicked (a TabControl)"},
          }) {
         SCOPED_TRACE(c.line);
         int status = 0;
