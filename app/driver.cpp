@@ -165,9 +165,11 @@ std::string Driver::Query(const std::string& what, const std::string& ref) const
     if (what == "items") {
         if (auto* l = dynamic_cast<const plat::ItemList*>(&c)) return Join(l->Items());
         if (auto* t = dynamic_cast<const plat::TabControl*>(&c)) return Join(t->Tabs());
-        std::vector<std::string> captions;  // a menu's items
-        for (const plat::Control* child : c.Children()) captions.push_back(child->caption);
-        return Join(captions);
+        if (c.Kind() == plat::ControlKind::MainMenu || c.Kind() == plat::ControlKind::MenuItem) {
+            std::vector<std::string> captions;  // a menu's items
+            for (const plat::Control* child : c.Children()) captions.push_back(child->caption);
+            return Join(captions);
+        }
     }
     if (what == "index") {
         if (auto* l = dynamic_cast<const plat::ItemList*>(&c)) return std::to_string(l->ItemIndex());

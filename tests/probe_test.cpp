@@ -64,9 +64,10 @@ TEST(Probe, BadCommandsAreReportedAndTheRestRuns) {
 
 // A query that cannot be answered prints its error line alone, never half a value line.
 TEST(Probe, AFailedQueryPrintsOnlyItsError) {
-    EXPECT_EQ(RunScript("start\ntext NoSuch\nchecked Edit1\n"),
+    EXPECT_EQ(RunScript("start\ntext NoSuch\nchecked Edit1\nitems GroupBox2\n"),
               "probe: text NoSuch: no control NoSuch\n"
-              "probe: checked Edit1: cannot read checked of Edit1\n");
+              "probe: checked Edit1: cannot read checked of Edit1\n"
+              "probe: items GroupBox2: cannot read items of GroupBox2\n");
 }
 
 // Arguments the probe cannot use are the script's mistakes: each is told on a probe line,
