@@ -2,9 +2,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -74,6 +76,37 @@ private:
     std::filesystem::path previous_, temporary_;
 };
 
+// Each command's words as the script writes them. A command is given exactly these; a
+// last TEXT or DIR takes the rest of the line, blanks and all, and may be empty.
+const std::map<std::string, std::string>& Usages() {
+    static const std::map<std::string, std::string> usages = {
+        {"store", "store NAME TEXT"},   {"nostore", "nostore"},       {"decimal", "decimal C"},
+        {"cwd", "cwd DIR"},             {"start", "start"},           {"answer", "answer yes|no"},
+        {"type", "type CONTROL TEXT"},  {"enter", "enter CONTROL"},   {"click", "click CONTROL"},
+        {"select", "select CONTROL N"}, {"choose", "choose CONTROL N"}, {"track", "track CONTROL N"},
+        {"spin", "spin CONTROL up|down"}, {"exit", "exit CONTROL"},  {"tick", "tick"},
+        {"close", "close FORM"},        {"stored", "stored NAME"},    {"text", "text CONTROL"},
+        {"caption", "caption CONTROL"}, {"items", "items CONTROL"},   {"index", "index CONTROL"},
+        {"checked", "checked CONTROL"}, {"position", "position CONTROL"}, {"visible", "visible CONTROL"},
+        {"enabled", "enabled CONTROL"}, {"color", "color CONTROL"},   {"hint", "hint CONTROL"},
+    };
+    return usages;
+}
+
+// Throws, with the command's usage, when the line has too few or too many words.
+void CheckWords(const Command& c) {
+    const auto found = Usages().find(c.verb);
+    if (found == Usages().end()) throw std::invalid_argument("unknown command '" + c.verb + "'");
+    const std::string& usage = found->second;
+    const size_t words = static_cast<size_t>(std::count(usage.begin(), usage.end(), ' '));
+    const bool restIsText = usage.ends_with(" TEXT") || usage.ends_with(" DIR");
+    const bool fits = words == 0   ? c.control.empty() && c.rest.empty()
+                      : restIsText ? !c.control.empty()
+                      : words == 1 ? !c.control.empty() && c.rest.empty()
+                                   : !c.control.empty() && !c.rest.empty() && c.rest.find(' ') == std::string::npos;
+    if (!fits) throw std::invalid_argument("usage: " + usage);
+}
+
 }  // namespace
 
 int RunProbeScript(std::istream& in, std::ostream& out) {
@@ -92,6 +125,7 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
         // "store NAME TEXT": the text is everything after the name.
         Command c = Parse(line);
         try {
+            CheckWords(c);
             if (!driver) {
                 if (c.verb == "store") {
                     options.store[c.control] = c.rest;

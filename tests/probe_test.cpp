@@ -79,7 +79,12 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
     };
     for (const Case& c : {
              Case{"select TabControl1 abc", "'abc' is not a whole number"},
-             Case{"select TabControl1", "'' is not a whole number"},
+             Case{"select TabControl1", "usage: select CONTROL N"},
+             Case{"select TabControl1 3 4", "usage: select CONTROL N"},
+             Case{"click", "usage: click CONTROL"},
+             Case{"close Form1 now", "usage: close FORM"},
+             Case{"tick 3", "usage: tick"},
+             Case{"index TabControl1 RadioGroup6", "usage: index CONTROL"},
              Case{"select TabControl1 3x", "'3x' is not a whole number"},
              Case{"select TabControl1 99999999999", "'99999999999' is out of range"},
              Case{"select TabControl1 20", "TabControl1 has no item 20"},
@@ -88,7 +93,7 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
              Case{"select Edit1 0", "Edit1 has no items to select"},
              Case{"choose Form6.cbxVclStyles 5", "Form6.cbxVclStyles has no item 5"},
              Case{"spin UpDown1 sideways", "'sideways' is neither up nor down"},
-             Case{"spin UpDown1", "'' is neither up nor down"},
+             Case{"spin UpDown1", "usage: spin CONTROL up|down"},
              Case{"answer maybe", "'maybe' is neither yes nor no"},
              Case{"click RadioGroup6", "RadioGroup6 cannot be clicked (a RadioGroup)"},
              Case{"click TabControl1", "TabControl1 cannot be clicked (a TabControl)"},
