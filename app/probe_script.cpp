@@ -76,6 +76,24 @@ private:
     std::filesystem::path previous_, temporary_;
 };
 
+// UTF-8 without control characters: what a user can type, and what prints back as it is.
+bool IsText(const std::string& line) {
+    for (size_t i = 0; i < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        size_t length = 0;  // of the character this byte starts; 0: it starts none
+        if (byte < 0x80) length = 1;
+        else if (byte >= 0xC2 && byte <= 0xDF) length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4) length = 4;
+        if (length == 0 || i + length > line.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
 // Each command's words as the script writes them. A command is given exactly these; a
 // last TEXT or DIR takes the rest of the line, blanks and all, and may be empty.
 const std::map<std::string, std::string>& Usages() {
@@ -119,8 +137,15 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
                                                   "position", "visible", "enabled", "color", "hint"};
     std::string line;
     int status = 0;
+    int lineNumber = 0;
     while (std::getline(in, line)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsText(line)) {
+            out << "probe: line " << lineNumber << ": not text (a control character or a byte that is not UTF-8)\n";
+            status = 1;
+            continue;
+        }
         if (line.empty() || line[0] == '#') continue;
         // "store NAME TEXT": the text is everything after the name.
         Command c = Parse(line);

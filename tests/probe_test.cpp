@@ -117,6 +117,21 @@ TEST(Probe, ClosingAHiddenOrDisabledWindowDoesNothing) {
               "Form1 = false\nForm1 = true\nForm1 = true\nForm5 = false\n");
 }
 
+// A line that no user could type (a control character, bytes that are not UTF-8) is
+// refused whole and not echoed; the lines after it run.
+TEST(Probe, ALineThatIsNotTextIsRefused) {
+    int status = 0;
+    const std::string out = RunScript(std::string("start\ntype Edit1 4\x01\ntype Edit1 \xff\xfe\n") +
+                                          std::string("type Edit1 5\0", 14) + "\ntext Edit1\ntype Edit1 \xc2\xb0\n",
+                                      &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out,
+              "probe: line 2: not text (a control character or a byte that is not UTF-8)\n"
+              "probe: line 3: not text (a control character or a byte that is not UTF-8)\n"
+              "probe: line 4: not text (a control character or a byte that is not UTF-8)\n"
+              "Edit1 = 20\n");
+}
+
 TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
     const std::string command = std::string("printf 'nostore\\nstart\\nclick CopperWeight1\\ntype Form6.Edit1 1x\\nvisible Label301\\n' | ") + MARVANE_PROBE;
     FILE* pipe = popen(command.c_str(), "r");
