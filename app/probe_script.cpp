@@ -6,11 +6,11 @@
 #include <charconv>
 #include <filesystem>
 #include <istream>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "app/driver.h"
 
@@ -96,33 +96,29 @@ bool IsText(const std::string& line) {
 
 // Each command's words as the script writes them. A command is given exactly these; a
 // last TEXT or DIR takes the rest of the line, blanks and all, and may be empty.
-const std::map<std::string, std::string>& Usages() {
-    static const std::map<std::string, std::string> usages = {
-        {"store", "store NAME TEXT"},   {"nostore", "nostore"},       {"decimal", "decimal C"},
-        {"cwd", "cwd DIR"},             {"start", "start"},           {"answer", "answer yes|no"},
-        {"type", "type CONTROL TEXT"},  {"enter", "enter CONTROL"},   {"click", "click CONTROL"},
-        {"select", "select CONTROL N"}, {"choose", "choose CONTROL N"}, {"track", "track CONTROL N"},
-        {"spin", "spin CONTROL up|down"}, {"exit", "exit CONTROL"},  {"tick", "tick"},
-        {"close", "close FORM"},        {"stored", "stored NAME"},    {"text", "text CONTROL"},
-        {"caption", "caption CONTROL"}, {"items", "items CONTROL"},   {"index", "index CONTROL"},
-        {"checked", "checked CONTROL"}, {"position", "position CONTROL"}, {"visible", "visible CONTROL"},
-        {"enabled", "enabled CONTROL"}, {"color", "color CONTROL"},   {"hint", "hint CONTROL"},
-    };
-    return usages;
-}
+constexpr const char* kUsages[] = {
+    "store NAME TEXT",  "nostore",           "decimal C",        "cwd DIR",         "start",
+    "answer yes|no",    "type CONTROL TEXT", "enter CONTROL",    "click CONTROL",   "select CONTROL N",
+    "choose CONTROL N", "track CONTROL N",   "spin CONTROL up|down", "exit CONTROL", "tick",
+    "close FORM",       "stored NAME",       "text CONTROL",     "caption CONTROL", "items CONTROL",
+    "index CONTROL",    "checked CONTROL",   "position CONTROL", "visible CONTROL", "enabled CONTROL",
+    "color CONTROL",    "hint CONTROL",
+};
 
 // Throws, with the command's usage, when the line has too few or too many words.
 void CheckWords(const Command& c) {
-    const auto found = Usages().find(c.verb);
-    if (found == Usages().end()) throw std::invalid_argument("unknown command '" + c.verb + "'");
-    const std::string& usage = found->second;
-    const size_t words = static_cast<size_t>(std::count(usage.begin(), usage.end(), ' '));
+    const auto found = std::find_if(std::begin(kUsages), std::end(kUsages), [&c](std::string_view usage) {
+        return usage.substr(0, usage.find(' ')) == c.verb;
+    });
+    if (found == std::end(kUsages)) throw std::invalid_argument("unknown command '" + c.verb + "'");
+    const std::string_view usage = *found;
+    const auto words = std::count(usage.begin(), usage.end(), ' ');
     const bool restIsText = usage.ends_with(" TEXT") || usage.ends_with(" DIR");
     const bool fits = words == 0   ? c.control.empty() && c.rest.empty()
                       : restIsText ? !c.control.empty()
                       : words == 1 ? !c.control.empty() && c.rest.empty()
                                    : !c.control.empty() && !c.rest.empty() && c.rest.find(' ') == std::string::npos;
-    if (!fits) throw std::invalid_argument("usage: " + usage);
+    if (!fits) throw std::invalid_argument("usage: " + std::string(usage));
 }
 
 }  // namespace
