@@ -67,7 +67,7 @@ void Driver::Click(const std::string& ref) {
     switch (c.Kind()) {
         case Kind::Button: case Kind::BitBtn: case Kind::CheckBox: case Kind::Label: case Kind::StaticText:
         case Kind::Image: case Kind::Edit: case Kind::MenuItem: break;
-        default: throw std::invalid_argument(ref + " cannot be clicked (a " + plat::ControlKindName(c.Kind()) + ")");
+        default: throw std::invalid_argument(ref + " (" + plat::ControlKindName(c.Kind()) + ") cannot be clicked");
     }
     Act([&] { c.UserClick(); });
 }

@@ -95,8 +95,10 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
              Case{"spin UpDown1 sideways", "'sideways' is neither up nor down"},
              Case{"spin UpDown1", "usage: spin CONTROL up|down"},
              Case{"answer maybe", "'maybe' is neither yes nor no"},
-             Case{"click RadioGroup6", "RadioGroup6 cannot be clicked (a RadioGroup)"},
-             Case{"click TabControl1", "TabControl1 cannot be clicked (a TabControl)"},
+             Case{"click RadioGroup6", "RadioGroup6 (RadioGroup) cannot be clicked"},
+             Case{"click TabControl1", "TabControl1 (TabControl) cannot be clicked"},
+             Case{"type Label1 5", "Label1 (Label) does not take this command"},
+             Case{"spin Edit1 up", "Edit1 (Edit) does not take this command"},
          }) {
         SCOPED_TRACE(c.line);
         int status = 0;
