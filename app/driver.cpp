@@ -122,6 +122,7 @@ void Driver::Exit(const std::string& ref) {
 void Driver::Close(const std::string& formName) {
     plat::Form* form = model_->App().FindForm(formName);
     if (!form) throw std::invalid_argument("no window " + formName);
+    if (!form->closeBox || form->borderless) throw std::invalid_argument(formName + " has no close button");
     Act([form] { form->UserClose(); });
 }
 

@@ -97,6 +97,8 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
              Case{"answer maybe", "'maybe' is neither yes nor no"},
              Case{"click RadioGroup6", "RadioGroup6 (RadioGroup) cannot be clicked"},
              Case{"click TabControl1", "TabControl1 (TabControl) cannot be clicked"},
+             Case{"close Form8", "Form8 has no close button"},
+             Case{"close Form4", "Form4 has no close button"},
              Case{"type Label1 5", "Label1 (Label) does not take this command"},
              Case{"spin Edit1 up", "Edit1 (Edit) does not take this command"},
          }) {
