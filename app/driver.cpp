@@ -61,21 +61,44 @@ void Driver::Enter(const std::string& ref) {
 
 void Driver::Click(const std::string& ref) {
     auto& c = Find(ref);
+    // Only what the user can click: a radio group's OnClick, say, runs on a new selection
+    // (`select`), never from a click on its frame.
+    using Kind = plat::ControlKind;
+    switch (c.Kind()) {
+        case Kind::Button: case Kind::BitBtn: case Kind::CheckBox: case Kind::Label: case Kind::StaticText:
+        case Kind::Image: case Kind::Edit: case Kind::MenuItem: break;
+        default: throw std::invalid_argument(ref + " (" + plat::ControlKindName(c.Kind()) + ") cannot be clicked");
+    }
     Act([&] { c.UserClick(); });
 }
 
+namespace {
+
+// An item the control does not have is the script's mistake, not the user's action.
+void CheckItem(const std::string& ref, int index, size_t count) {
+    if (index < 0 || static_cast<size_t>(index) >= count)
+        throw std::invalid_argument(ref + " has no item " + std::to_string(index));
+}
+
+}  // namespace
+
 void Driver::Select(const std::string& ref, int index) {
     auto& c = Find(ref);
+    auto* group = dynamic_cast<plat::RadioGroup*>(&c);
+    auto* tabs = dynamic_cast<plat::TabControl*>(&c);
+    auto* buttons = dynamic_cast<plat::ButtonGroup*>(&c);
+    if (!group && !tabs && !buttons) throw std::invalid_argument(ref + " has no items to select");
+    CheckItem(ref, index, tabs ? tabs->Tabs().size() : static_cast<plat::ItemList&>(c).Items().size());
     Act([&] {
-        if (auto* group = dynamic_cast<plat::RadioGroup*>(&c)) group->UserSelect(index);
-        else if (auto* tabs = dynamic_cast<plat::TabControl*>(&c)) tabs->UserSelect(index);
-        else if (auto* buttons = dynamic_cast<plat::ButtonGroup*>(&c)) buttons->UserPress(index);
-        else throw std::invalid_argument(ref + " has no items to select");
+        if (group) group->UserSelect(index);
+        else if (tabs) tabs->UserSelect(index);
+        else buttons->UserPress(index);
     });
 }
 
 void Driver::Choose(const std::string& ref, int index) {
     auto& combo = Get<plat::ComboBox>(ref);
+    CheckItem(ref, index, combo.Items().size());
     Act([&] { combo.UserChoose(index); });
 }
 
@@ -99,7 +122,8 @@ void Driver::Exit(const std::string& ref) {
 void Driver::Close(const std::string& formName) {
     plat::Form* form = model_->App().FindForm(formName);
     if (!form) throw std::invalid_argument("no window " + formName);
-    Act([form] { form->Close(); });
+    if (!form->closeBox || form->borderless) throw std::invalid_argument(formName + " has no close button");
+    Act([form] { form->UserClose(); });
 }
 
 void Driver::Tick() {
@@ -142,9 +166,11 @@ std::string Driver::Query(const std::string& what, const std::string& ref) const
     if (what == "items") {
         if (auto* l = dynamic_cast<const plat::ItemList*>(&c)) return Join(l->Items());
         if (auto* t = dynamic_cast<const plat::TabControl*>(&c)) return Join(t->Tabs());
-        std::vector<std::string> captions;  // a menu's items
-        for (const plat::Control* child : c.Children()) captions.push_back(child->caption);
-        return Join(captions);
+        if (c.Kind() == plat::ControlKind::MainMenu || c.Kind() == plat::ControlKind::MenuItem) {
+            std::vector<std::string> captions;  // a menu's items
+            for (const plat::Control* child : c.Children()) captions.push_back(child->caption);
+            return Join(captions);
+        }
     }
     if (what == "index") {
         if (auto* l = dynamic_cast<const plat::ItemList*>(&c)) return std::to_string(l->ItemIndex());

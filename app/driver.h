@@ -32,8 +32,10 @@ public:
     plat::Control& Find(const std::string& ref) const;
     template <class T>
     T& Get(const std::string& ref) const {
-        auto* typed = dynamic_cast<T*>(&Find(ref));
-        if (!typed) throw std::invalid_argument(ref + " is not of the expected kind");
+        plat::Control& c = Find(ref);
+        auto* typed = dynamic_cast<T*>(&c);
+        if (!typed)
+            throw std::invalid_argument(ref + " (" + plat::ControlKindName(c.Kind()) + ") does not take this command");
         return *typed;
     }
 

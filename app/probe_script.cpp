@@ -2,12 +2,15 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "app/driver.h"
 
@@ -32,10 +35,20 @@ Command Parse(const std::string& line) {
 }
 
 int Number(const std::string& text) {
-    size_t used = 0;
-    int n = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("'" + text + "' is not a number");
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error == std::errc::result_out_of_range) throw std::invalid_argument("'" + text + "' is out of range");
+    if (text.empty() || error != std::errc() || stop != end)
+        throw std::invalid_argument("'" + text + "' is not a whole number");
     return n;
+}
+
+// One of two words, as "up|down" or "yes|no": true for the first.
+bool Either(const std::string& word, const char* first, const char* second) {
+    if (word == first) return true;
+    if (word == second) return false;
+    throw std::invalid_argument("'" + word + "' is neither " + first + " nor " + second);
 }
 
 // The directory the program takes as current: the one given, or a fresh temporary
@@ -63,6 +76,51 @@ private:
     std::filesystem::path previous_, temporary_;
 };
 
+// UTF-8 without control characters: what a user can type, and what prints back as it is.
+bool IsText(const std::string& line) {
+    for (size_t i = 0; i < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        size_t length = 0;  // of the character this byte starts; 0: it starts none
+        if (byte < 0x80) length = 1;
+        else if (byte >= 0xC2 && byte <= 0xDF) length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4) length = 4;
+        if (length == 0 || i + length > line.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Each command's words as the script writes them. A command is given exactly these; a
+// last TEXT or DIR takes the rest of the line, blanks and all, and may be empty.
+constexpr const char* kUsages[] = {
+    "store NAME TEXT",  "nostore",           "decimal C",        "cwd DIR",         "start",
+    "answer yes|no",    "type CONTROL TEXT", "enter CONTROL",    "click CONTROL",   "select CONTROL N",
+    "choose CONTROL N", "track CONTROL N",   "spin CONTROL up|down", "exit CONTROL", "tick",
+    "close FORM",       "stored NAME",       "text CONTROL",     "caption CONTROL", "items CONTROL",
+    "index CONTROL",    "checked CONTROL",   "position CONTROL", "visible CONTROL", "enabled CONTROL",
+    "color CONTROL",    "hint CONTROL",
+};
+
+// Throws, with the command's usage, when the line has too few or too many words.
+void CheckWords(const Command& c) {
+    const auto found = std::find_if(std::begin(kUsages), std::end(kUsages), [&c](std::string_view usage) {
+        return usage.substr(0, usage.find(' ')) == c.verb;
+    });
+    if (found == std::end(kUsages)) throw std::invalid_argument("unknown command '" + c.verb + "'");
+    const std::string_view usage = *found;
+    const auto words = std::count(usage.begin(), usage.end(), ' ');
+    const bool restIsText = usage.ends_with(" TEXT") || usage.ends_with(" DIR");
+    const bool fits = words == 0   ? c.control.empty() && c.rest.empty()
+                      : restIsText ? !c.control.empty()
+                      : words == 1 ? !c.control.empty() && c.rest.empty()
+                                   : !c.control.empty() && !c.rest.empty() && c.rest.find(' ') == std::string::npos;
+    if (!fits) throw std::invalid_argument("usage: " + std::string(usage));
+}
+
 }  // namespace
 
 int RunProbeScript(std::istream& in, std::ostream& out) {
@@ -75,12 +133,20 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
                                                   "position", "visible", "enabled", "color", "hint"};
     std::string line;
     int status = 0;
+    int lineNumber = 0;
     while (std::getline(in, line)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsText(line)) {
+            out << "probe: line " << lineNumber << ": not text (a control character or a byte that is not UTF-8)\n";
+            status = 1;
+            continue;
+        }
         if (line.empty() || line[0] == '#') continue;
         // "store NAME TEXT": the text is everything after the name.
         Command c = Parse(line);
         try {
+            CheckWords(c);
             if (!driver) {
                 if (c.verb == "store") {
                     options.store[c.control] = c.rest;
@@ -108,21 +174,27 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
             }
             Driver& d = *driver;
             if (ended && c.verb != "stored") continue;  // as before: nothing runs once it has ended
-            if (c.verb == "answer") d.AnswerNext(c.control == "yes");
+            if (c.verb == "start" || c.verb == "store" || c.verb == "nostore" || c.verb == "decimal" || c.verb == "cwd")
+                throw std::invalid_argument("'" + c.verb + "' after start");
+            if (c.verb == "answer") d.AnswerNext(Either(c.control, "yes", "no"));
             else if (c.verb == "type") d.Type(c.control, c.rest);
             else if (c.verb == "enter") d.Enter(c.control);
             else if (c.verb == "click") d.Click(c.control);
             else if (c.verb == "select") d.Select(c.control, Number(c.rest));
             else if (c.verb == "choose") d.Choose(c.control, Number(c.rest));
             else if (c.verb == "track") d.Track(c.control, Number(c.rest));
-            else if (c.verb == "spin") d.Spin(c.control, c.rest == "up");
+            else if (c.verb == "spin") d.Spin(c.control, Either(c.rest, "up", "down"));
             else if (c.verb == "exit") d.Exit(c.control);
             else if (c.verb == "tick") d.Tick();
             else if (c.verb == "close") d.Close(c.control);
             else if (c.verb == "stored") {
                 auto value = d.Stored(c.control);
                 out << c.control << " = " << (value ? *value : "<none>") << '\n';
-            } else if (queries.count(c.verb)) out << c.control << " = " << d.Query(c.verb, c.control) << '\n';
+            } else if (queries.count(c.verb)) {
+                // Read first: a query that fails prints only its error line.
+                const std::string value = d.Query(c.verb, c.control);
+                out << c.control << " = " << value << '\n';
+            }
             else throw std::invalid_argument("unknown command '" + c.verb + "'");
         } catch (const ExitRequested& e) {
             out << "exit: " << e.code << '\n';

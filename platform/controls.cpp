@@ -513,7 +513,7 @@ void MenuItem::UserClick() {
     for (const Control* c = this; c; c = c->Parent())
         if (!c->enabled || (!c->visible && c->Kind() == ControlKind::MenuItem)) return;
     Form* f = OwnerForm();
-    if (f && !f->enabled) return;
+    if (f && !f->Usable()) return;  // a hidden window's menu cannot be reached
     Fire(EventKind::Click);
 }
 

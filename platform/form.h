@@ -53,6 +53,9 @@ public:
     void Show();
     void Hide() { visible = false; }
     bool Close();
+    // The title-bar close: nothing on a hidden window, or on one held disabled while
+    // another is open.
+    bool UserClose() { return Usable() && Close(); }
 
     int clientWidth = 0, clientHeight = 0;
     bool borderless = false;

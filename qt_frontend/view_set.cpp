@@ -79,7 +79,7 @@ void ViewSet::UserAction(const std::function<void()>& action) {
 void ViewSet::UserClose(WindowView& view) {
     bool closed = false;
     plat::Form& form = view.Form();
-    UserAction([&] { closed = form.Close(); });
+    UserAction([&] { closed = form.UserClose(); });
     if (!closed || app_.Forms().empty() || app_.Forms().front() != &form) return;
     for (const auto& v : views_) v->Window().closing = true;
     QApplication::quit();

@@ -538,6 +538,7 @@ TEST(MenuItem, SeparatorsAndDisabledItemsIgnoreClicks) {
         const char* item;
         const char* disabled;  // the component disabled first, "" for none
         bool runs;
+        bool hidden = false;   // the window hidden first
     };
     const Case cases[] = {
         {"an enabled item", "Open", "", true},
@@ -546,6 +547,7 @@ TEST(MenuItem, SeparatorsAndDisabledItemsIgnoreClicks) {
         {"an item under a disabled parent", "Open", "File", false},
         {"an item under a disabled main menu", "Open", "Menu", false},
         {"an item on a disabled window", "Open", "TestForm", false},
+        {"an item on a hidden window", "Open", "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,6 +558,7 @@ TEST(MenuItem, SeparatorsAndDisabledItemsIgnoreClicks) {
         w.Add<plat::MenuItem>(ControlKind::MenuItem, "N1", &file).caption = "-";
         for (const char* name : {"Open", "N1"}) w.Record(*w.form.Find(name), EventKind::Click);
         if (*c.disabled) w.form.Find(c.disabled)->enabled = false;
+        if (c.hidden) w.form.Hide();
         w.form.Find(c.item)->UserClick();
         EXPECT_EQ(w.log, c.runs ? Log{std::string(c.item) + ".OnClick"} : Log{});
     }

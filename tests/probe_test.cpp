@@ -51,12 +51,89 @@ TEST(Probe, ScriptOfActionsAndQueries) {
 
 TEST(Probe, BadCommandsAreReportedAndTheRestRuns) {
     int status = 0;
-    const std::string out = RunScript("click Button1\nstart\nfrobnicate X\ntext NoSuchControl\nindex TabControl1\n", &status);
+    const std::string out = RunScript(
+        "click Button1\nstart\nfrobnicate X\ntext NoSuchControl\nstart\nstore Program 3\nindex TabControl1\n", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("probe: click Button1: 'click' before start"), std::string::npos);
     EXPECT_NE(out.find("probe: frobnicate X: unknown command 'frobnicate'"), std::string::npos);
     EXPECT_NE(out.find("probe: text NoSuchControl: no control NoSuchControl"), std::string::npos);
+    EXPECT_NE(out.find("probe: start: 'start' after start"), std::string::npos);
+    EXPECT_NE(out.find("probe: store Program 3: 'store' after start"), std::string::npos);
     EXPECT_NE(out.find("TabControl1 = 17"), std::string::npos);
+}
+
+// A query that cannot be answered prints its error line alone, never half a value line.
+TEST(Probe, AFailedQueryPrintsOnlyItsError) {
+    EXPECT_EQ(RunScript("start\ntext NoSuch\nchecked Edit1\nitems GroupBox2\n"),
+              "probe: text NoSuch: no control NoSuch\n"
+              "probe: checked Edit1: cannot read checked of Edit1\n"
+              "probe: items GroupBox2: cannot read items of GroupBox2\n");
+}
+
+// Arguments the probe cannot use are the script's mistakes: each is told on a probe line,
+// never shown as the program's own error box, and changes nothing.
+TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"select TabControl1 abc", "'abc' is not a whole number"},
+             Case{"select TabControl1", "usage: select CONTROL N"},
+             Case{"select TabControl1 3 4", "usage: select CONTROL N"},
+             Case{"click", "usage: click CONTROL"},
+             Case{"close Form1 now", "usage: close FORM"},
+             Case{"tick 3", "usage: tick"},
+             Case{"index TabControl1 RadioGroup6", "usage: index CONTROL"},
+             Case{"select TabControl1 3x", "'3x' is not a whole number"},
+             Case{"select TabControl1 99999999999", "'99999999999' is out of range"},
+             Case{"select TabControl1 20", "TabControl1 has no item 20"},
+             Case{"select TabControl1 -1", "TabControl1 has no item -1"},
+             Case{"select RadioGroup6 2", "RadioGroup6 has no item 2"},
+             Case{"select Edit1 0", "Edit1 has no items to select"},
+             Case{"choose Form6.cbxVclStyles 5", "Form6.cbxVclStyles has no item 5"},
+             Case{"spin UpDown1 sideways", "'sideways' is neither up nor down"},
+             Case{"spin UpDown1", "usage: spin CONTROL up|down"},
+             Case{"answer maybe", "'maybe' is neither yes nor no"},
+             Case{"click RadioGroup6", "RadioGroup6 (RadioGroup) cannot be clicked"},
+             Case{"click TabControl1", "TabControl1 (TabControl) cannot be clicked"},
+             Case{"close Form8", "Form8 has no close button"},
+             Case{"close Form4", "Form4 has no close button"},
+             Case{"type Label1 5", "Label1 (Label) does not take this command"},
+             Case{"spin Edit1 up", "Edit1 (Edit) does not take this command"},
+         }) {
+        SCOPED_TRACE(c.line);
+        int status = 0;
+        const std::string out = RunScript(std::string("start\n") + c.line +
+                                              "\nindex TabControl1\nindex RadioGroup6\nposition UpDown1\n",
+                                          &status);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out, std::string("probe: ") + c.line + ": " + c.error +
+                           "\nTabControl1 = 17\nRadioGroup6 = 0\nUpDown1 = 20\n");
+    }
+}
+
+// A window that is hidden, or held disabled by another, cannot be closed by its title bar:
+// closing the hidden About window must not free the main window the references hold.
+TEST(Probe, ClosingAHiddenOrDisabledWindowDoesNothing) {
+    EXPECT_EQ(RunScript("start\nclick References1\nclose Form2\nenabled Form1\nclose Form1\nvisible Form1\n"
+                        "close Form5\nenabled Form1\nvisible Form5\n"),
+              "Form1 = false\nForm1 = true\nForm1 = true\nForm5 = false\n");
+}
+
+// A line that no user could type (a control character, bytes that are not UTF-8) is
+// refused whole and not echoed; the lines after it run.
+TEST(Probe, ALineThatIsNotTextIsRefused) {
+    int status = 0;
+    const std::string out = RunScript(std::string("start\ntype Edit1 4\x01\ntype Edit1 \xff\xfe\n") +
+                                          std::string("type Edit1 5\0", 14) + "\ntext Edit1\ntype Edit1 \xc2\xb0\n",
+                                      &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out,
+              "probe: line 2: not text (a control character or a byte that is not UTF-8)\n"
+              "probe: line 3: not text (a control character or a byte that is not UTF-8)\n"
+              "probe: line 4: not text (a control character or a byte that is not UTF-8)\n"
+              "Edit1 = 20\n");
 }
 
 TEST(Probe, BinaryPrintsEventsAsTheyHappen) {
