@@ -330,8 +330,11 @@ TEST(QtKeyboard, MessageBoxesAnswerToEnterAndEscape) {
         poll.setInterval(1);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible() || pressed++) return;
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            if (!box || !box->isVisible() || pressed) return;
+            // The box takes the focus a little after it shows; the key goes where the user's would.
+            QWidget* target = QApplication::focusWidget();
+            if (!target || !box->isAncestorOf(target)) return;
+            ++pressed;
             QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.key == Qt::Key_Escape ? "\x1b" : "\r");
             QApplication::sendEvent(target, &press);
         });
