@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -128,6 +129,7 @@ public:
         Snapshot();
         const size_t logStart = p_.log.Lines().size();
         action_.clear();
+        typedInto_ = nullptr;
         try {
             Act(dog);
             QApplication::processEvents();
@@ -210,7 +212,9 @@ private:
         }
         auto kind = byKind.begin();
         std::advance(kind, Pick(static_cast<unsigned>(byKind.size())));
-        OnControl(dog, *kind->second[Pick(static_cast<unsigned>(kind->second.size()))]);
+        const Target& target = *kind->second[Pick(static_cast<unsigned>(kind->second.size()))];
+        if (Pick(10) == 0) return KeyOn(dog, target);
+        OnControl(dog, target);
     }
 
     // ---- acting as the user --------------------------------------------------------
@@ -233,6 +237,14 @@ private:
         QApplication::sendEvent(&w, &press);
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(&w, &release);
+    }
+
+    // One notch of the mouse wheel over the middle of `w`.
+    static void Wheel(QWidget& w, bool up) {
+        const QPointF at = QRectF(w.rect()).center();
+        QWheelEvent wheel(at, w.mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &wheel);
     }
 
     void SwitchTab(Watchdog& dog) {
@@ -272,6 +284,21 @@ private:
         return true;
     }
 
+    // A lone key on a control that has the focus: editing keys, Space, Escape, Enter.
+    void KeyOn(Watchdog& dog, const Target& t) {
+        static const std::pair<int, const char*> keys[] = {
+            {Qt::Key_Space, " "},  {Qt::Key_Escape, "\x1b"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, ""},
+            {Qt::Key_Return, "\r"}, {Qt::Key_Up, ""},        {Qt::Key_Down, ""},        {Qt::Key_Minus, "-"}};
+        const auto& [key, text] = keys[Pick(std::size(keys))];
+        QWidget* w = t.widget;
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) w = combo->lineEdit();
+        Begin(dog, "key " + std::to_string(key) + " on " + Describe(*t.control));
+        typedInto_ = t.control;
+        Activate(*w);
+        w->setFocus(Qt::OtherFocusReason);
+        Key(*w, key, QString::fromUtf8(text));
+    }
+
     void TypeInto(QLineEdit& line, bool clickFirst) {
         Activate(line);
         if (clickFirst) Click(line, line.rect().center());
@@ -299,6 +326,7 @@ private:
         switch (c.Kind()) {
             case Kind::Edit: {
                 Begin(dog, "type into " + name);
+                typedInto_ = &c;
                 TypeInto(static_cast<QLineEdit&>(w), Pick(3) == 0);
                 break;
             }
@@ -311,7 +339,11 @@ private:
                 }
                 if (combo.count() == 0) return;
                 const int item = static_cast<int>(Pick(static_cast<unsigned>(combo.count())));
-                if (Pick(2)) {
+                if (Pick(4) == 0) {
+                    const bool up = Pick(2);
+                    Begin(dog, std::string("wheel ") + (up ? "up" : "down") + " on list " + name);
+                    Wheel(combo, up);
+                } else if (Pick(2)) {
                     Begin(dog, "pick " + name + " item " + std::to_string(item));
                     Activate(combo);
                     combo.showPopup();
@@ -356,6 +388,12 @@ private:
                 static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
                                            Qt::Key_End};
                 const int key = keys[Pick(std::size(keys))];
+                if (Pick(4) == 0) {
+                    const bool up = Pick(2);
+                    Begin(dog, std::string("wheel ") + (up ? "up" : "down") + " on track bar " + name);
+                    Wheel(w, up);
+                    break;
+                }
                 Begin(dog, "key " + std::to_string(key) + " on track bar " + name);
                 Key(w, key);
                 break;
@@ -385,7 +423,7 @@ private:
     }
 
     static const std::string* OutputText(const plat::Control& c) {
-        if (const auto* e = dynamic_cast<const plat::Edit*>(&c)) return e->readOnly ? &e->Text() : nullptr;
+        if (const auto* e = dynamic_cast<const plat::Edit*>(&c)) return &e->Text();
         if (c.Kind() == Kind::Label || c.Kind() == Kind::StaticText) return &c.caption;
         return nullptr;
     }
@@ -405,6 +443,7 @@ private:
         };
         static const std::regex mathBox(R"(^message: \w+: (DOMAIN|SING|OVERFLOW|UNDERFLOW|TLOSS) error$)");
         static const std::regex internal(R"(std::|basic_string|_M_|\bsto[dfil]l?\b|bad_|map::at|vector|substr)");
+        if (const auto* e = dynamic_cast<const plat::Edit*>(typedInto_)) typed_.insert(e->Text());
         bool mathError = false;
         for (const std::string& line : lines) {
             if (std::regex_match(line, mathBox)) mathError = true;
@@ -431,7 +470,20 @@ private:
                              l->Text() + "\"");
                 } else if (const auto* b = dynamic_cast<const plat::CheckBox*>(&c)) {
                     if (static_cast<QCheckBox*>(w)->isChecked() != b->Checked()) fail(Describe(c) + " tick differs");
+                } else if (const auto* r = dynamic_cast<const plat::RadioGroup*>(&c)) {
+                    const auto& buttons = static_cast<RadioGroupBox*>(w)->Buttons();
+                    for (size_t i = 0; i < buttons.size(); ++i)
+                        if (buttons[i]->isChecked() != (static_cast<int>(i) == r->ItemIndex()))
+                            fail(Describe(c) + " checks another button than the model's " + std::to_string(r->ItemIndex()));
+                } else if (const auto* t = dynamic_cast<const plat::TabControl*>(&c)) {
+                    if (static_cast<TabStrip*>(w)->Current() != t->TabIndex()) fail(Describe(c) + " shows another tab");
+                } else if (const auto* k = dynamic_cast<const plat::TrackBar*>(&c)) {
+                    if (static_cast<QSlider*>(w)->value() != k->Position()) fail(Describe(c) + " sits elsewhere");
                 }
+                if (!w->isVisible()) fail(Describe(c) + " is shown in the model only");
+                bool usable = true;
+                for (const plat::Control* up = &c; up; up = up->Parent()) usable = usable && up->enabled;
+                if (w->isEnabled() != (usable && view->Form().enabled)) fail(Describe(c) + " enabled state differs");
             }
         }
         // A result that became not-a-number or infinite in this action, shown or not,
@@ -440,7 +492,13 @@ private:
         for (const auto& view : p_.views->Views())
             for (const auto& component : view->Form().Components()) {
                 const std::string* text = OutputText(*component);
-                if (!text || !ShowsNanOrInf(*text)) continue;
+                if (!text || !ShowsNanOrInf(*text) || component.get() == typedInto_) continue;
+                if (const auto* e = dynamic_cast<const plat::Edit*>(component.get()); e && !e->readOnly) {
+                    // A field the user typed into may show what was typed, here or copied
+                    // elsewhere by a button; only a value the program wrote counts.
+                    static const std::regex whole(R"(^\s*[+-]?(nan|inf)(inity)?($|[^A-Za-z]))", std::regex::icase);
+                    if (!std::regex_search(*text, whole) || typed_.count(*text)) continue;
+                }
                 const auto before = before_.find(component.get());
                 if (before == before_.end() || before->second != *text)
                     fail(Describe(*component) + " shows \"" + *text + "\" with no math-error box");
@@ -452,6 +510,8 @@ private:
     std::mt19937 rng_;
     std::string action_;
     std::map<const plat::Control*, std::string> before_;
+    const plat::Control* typedInto_ = nullptr;
+    std::set<std::string> typed_;  // every text a field held after the user typed into it
 };
 
 TEST(QtMonkey, NoInputCrashesHangsOrDesynchronisesTheWindows) {
@@ -465,9 +525,15 @@ TEST(QtMonkey, NoInputCrashesHangsOrDesynchronisesTheWindows) {
             std::_Exit(1);
         });
     Watchdog dog;
-    for (unsigned seed : {1u, 7u, 2026u, 424242u}) {
+    const std::vector<unsigned> seeds = {1u, 7u, 2026u, 424242u};
+    for (unsigned seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Program p;
+        // The last seed runs under a locale whose decimal mark is the comma.
+        const bool comma = seed == seeds.back();
+        Program p(false, comma ? "," : ".");
+        if (comma) {
+            EXPECT_EQ(p.model->Form1().Label165.caption, "1");
+        }
         p.View("Form1").Window().activateWindow();
         Monkey monkey(p, seed);
         for (int step = 0; step < 700; ++step) {
