@@ -329,7 +329,7 @@ void ComboBox::SetText(const std::string& text) {
 void ComboBox::UserType(const std::string& text) {
     if (!editable_ || !Usable()) return;
     text_ = text;
-    if (maxLength > 0 && text_.size() > static_cast<size_t>(maxLength)) text_.resize(maxLength);
+    if (maxLength > 0) text_.resize(Utf8Prefix(text_, static_cast<size_t>(maxLength)));
     const auto found = std::find(items_.begin(), items_.end(), text_);
     StoreIndex(found == items_.end() ? -1 : static_cast<int>(found - items_.begin()));
     Fire(EventKind::Change);

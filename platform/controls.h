@@ -234,7 +234,7 @@ public:
     void UserType(const std::string& text);
     bool Editable() const { return editable_; }
     int dropDownCount = 8;
-    int maxLength = 0;  // of the typed text; 0: no limit
+    int maxLength = 0;  // characters of the typed text; 0: no limit
 
 private:
     bool editable_ = false;

@@ -347,6 +347,21 @@ TEST(DifferentialPairs, SendToViaCalculatorHandsOverTheLastZdiff) {
     }
 }
 
+// A Zdiff a math error left as no number is refused as the via Solve would refuse its
+// text; the via panel keeps its own value and the pairs stay.
+TEST(DifferentialPairs, SendToViaCalculatorRefusesAZdiffThatIsNoNumber) {
+    auto d = StartedOn(kPairs);
+    d->Type("Edit27", "-1");
+    d->Enter("Edit27");
+    ASSERT_EQ(d->Query("text", "Edit29"), "+NAN Ohms");  // after its math-error box
+    const std::string before = d->Query("text", "Edit386");
+    d->Events().Clear();
+    d->Click("Button18");
+    EXPECT_EQ(d->Events().Lines(), Texts{"error: '+NAN' is not a valid floating point value"});
+    EXPECT_EQ(d->Form1().ProgramIndex, kPairs);
+    EXPECT_EQ(d->Query("text", "Edit386"), before);
+}
+
 TEST(DifferentialPairs, EnterInAnInputSolves) {
     auto d = StartedOn(kPairs);
     for (const char* field : {"Edit21", "Edit26", "Edit27", "Edit394", "Edit398", "Edit400"}) {

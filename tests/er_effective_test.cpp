@@ -206,6 +206,21 @@ TEST(ErEffective, ErEffCalculatorTakesTheFrequencyInMHz) {
     }
 }
 
+// A result a math error left as no number is reported as the Wavelength panel's Solve
+// reports it; nothing is copied and Er Effective stays.
+TEST(ErEffective, SendToWavelengthRefusesAResultThatIsNoNumber) {
+    for (const char* result : {"+NAN", "-INF"}) {
+        SCOPED_TRACE(result);
+        auto d = OnErEffective();
+        d->Get<plat::Edit>("Edit221").SetText(result);
+        const Texts before = testing_support::TextsOf(*d, {"Edit103", "Edit150", "Edit104"});
+        d->Click("Button5");
+        EXPECT_EQ(d->Events().Lines(), Texts{std::string("error: '") + result + "' is not a valid floating point value"});
+        EXPECT_EQ(d->Form1().ProgramIndex, kErEffective);
+        EXPECT_EQ(testing_support::TextsOf(*d, {"Edit103", "Edit150", "Edit104"}), before);
+    }
+}
+
 // A text that gives no frequency is reported as Solve reports it; nothing is copied and
 // the Wavelength Calculator stays.
 TEST(ErEffective, ErEffCalculatorRefusesATextWithNoFrequency) {

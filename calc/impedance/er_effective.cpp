@@ -94,6 +94,9 @@ void ErEffective::SolveErEffective() {
 
 void ErEffective::Button5Click() {
     Panel& p = *ui_;
+    // A result a math error left as NaN or infinite is refused as the Wavelength panel's
+    // Solve would refuse it, before anything there is changed.
+    app::Number(form_, p.Edit221);
     // The frequency field here is MHz, so the Wavelength panel reads it as MHz.
     wavelength_.ShowFrequencyInMHz();
     p.Edit103.SetText(p.Edit224.Text());

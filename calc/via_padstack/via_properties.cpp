@@ -1,5 +1,7 @@
 #include "calc/via_padstack/via_properties.h"
 
+#include <cmath>
+
 #include "calc/via_padstack/via_panel.h"
 #include "platform/application.h"
 #include "platform/text_number.h"
@@ -52,9 +54,13 @@ void ViaProperties::CheckBox5Click() {
 }
 
 void SendToViaCalculator(app::TForm1& form, double differentialImpedance) {
+    const std::string text = form.Fixup(plat::Format("%.3f", {differentialImpedance}));
+    // A Zdiff a math error left as NaN or infinite is refused with the error the via
+    // Solve gives for its text, before the via panel is changed.
+    if (!std::isfinite(differentialImpedance)) plat::StrToFloat(text, form.DecimalSeparator());
     form.RunSetupStep(kViaPropertiesIndex);
     form.RadioGroup5.SetItemIndex(kDifferentialVias);
-    form.Get<plat::Edit>("Edit386").SetText(form.Fixup(plat::Format("%.3f", {differentialImpedance})));
+    form.Get<plat::Edit>("Edit386").SetText(text);
     form.Button1Click();
 }
 

@@ -32,7 +32,14 @@ private:
 }  // namespace
 
 // The start-up as the program runs it: windows, views, then the main window's first show.
-Program::Program(bool buildFirst) {
+Program::Program(bool buildFirst) { Start(buildFirst); }
+
+Program::Program(bool buildFirst, const std::string& decimal) {
+    store.SetDecimalSeparator(decimal);
+    Start(buildFirst);
+}
+
+void Program::Start(bool buildFirst) {
     model = std::make_unique<app::Model>(plat::Services{.messages = &messages, .shell = &shell, .clock = &clock,
                                                         .pump = &pump, .printer = &printer, .styles = &styles,
                                                         .process = &exit, .settings = &store});

@@ -24,6 +24,8 @@ struct Program {
     // With `buildFirst`, every widget of every window is made before the start-up, as
     // if the front end made none lazily.
     explicit Program(bool buildFirst = false);
+    // Started under the locale's decimal separator `decimal`.
+    Program(bool buildFirst, const std::string& decimal);
     ~Program();
 
     WindowView& View(const std::string& formName) const;
@@ -45,6 +47,9 @@ struct Program {
     plat::MemoryBackend store;
     std::unique_ptr<app::Model> model;
     std::unique_ptr<ViewSet> views;
+
+private:
+    void Start(bool buildFirst);
 };
 
 // A left click as the user makes it: press and release at `at`.
