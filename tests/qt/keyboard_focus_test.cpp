@@ -62,6 +62,14 @@ std::string Describe(const WindowView& view, const QWidget* w) {
     return w->metaObject()->className();
 }
 
+// The main window, active, as when the user works in it.
+WindowView& ActiveMainWindow(Program& p) {
+    WindowView& view = p.View("Form1");
+    view.Window().activateWindow();
+    QApplication::processEvents();
+    return view;
+}
+
 void PressTab(QWidget& w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
@@ -94,9 +102,7 @@ void ExpectTabWalk(const WindowView& view, const std::vector<QWidget*>& expected
 TEST(QtKeyboard, TabWalksEachPanelInItsDescribedOrder) {
     Program p;
     app::TForm1& f = p.model->Form1();
-    WindowView& view = p.View("Form1");
-    view.Window().activateWindow();
-    QApplication::processEvents();
+    WindowView& view = ActiveMainWindow(p);
     for (int tab = 0; tab < 20; ++tab) {
         SCOPED_TRACE(f.TabControl1.Tabs()[tab]);
         p.views->UserAction([&] { f.TabControl1.UserSelect(tab); });
@@ -129,9 +135,7 @@ TEST(QtKeyboard, TabWalksThePanelsInTheirOtherStates) {
     };
     Program p;
     app::TForm1& f = p.model->Form1();
-    WindowView& view = p.View("Form1");
-    view.Window().activateWindow();
-    QApplication::processEvents();
+    WindowView& view = ActiveMainWindow(p);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.index) + " on tab " + std::to_string(c.tab));
         p.views->UserAction([&] {
@@ -151,9 +155,7 @@ TEST(QtKeyboard, TabWalksThePanelsInTheirOtherStates) {
 TEST(QtKeyboard, TheFocusFollowsTheSwitchToTheNewPanel) {
     Program p;
     app::TForm1& f = p.model->Form1();
-    WindowView& view = p.View("Form1");
-    view.Window().activateWindow();
-    QApplication::processEvents();
+    WindowView& view = ActiveMainWindow(p);
     auto& tabs = p.WidgetAs<TabStrip>("Form1", "TabControl1");
     for (int from = 0; from < 20; ++from) {
         const int to = (from + 1) % 20;
@@ -189,9 +191,7 @@ TEST(QtKeyboard, ArrowsOnATabStripChooseTheTab) {
                  {"TabControl3", 0, Qt::Key_Right, 1},   {"TabControl3", 8, Qt::Key_Down, 8}};
     Program p;
     app::TForm1& f = p.model->Form1();
-    WindowView& view = p.View("Form1");
-    view.Window().activateWindow();
-    QApplication::processEvents();
+    ActiveMainWindow(p);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.strip) + " " + std::to_string(c.from));
         auto& model = dynamic_cast<plat::TabControl&>(*f.Find(c.strip));
