@@ -185,6 +185,7 @@ struct WindowView::Impl : QObject {
     void ApplyColours(QWidget& w, const plat::Control& c);
     void ShowHint(const std::string& text);
     void Place();
+    WindowView* MainView();  // the main window's view, when this is another window's
     void StayAboveMain();
     void ActivateMain();
     // The focus was on a control that hid (a calculator's panel when another shows): it
@@ -677,13 +678,17 @@ void WindowView::Impl::Place() {
     window->move(frame.topLeft());
 }
 
+WindowView* WindowView::Impl::MainView() {
+    const auto& forms = views.App().Forms();
+    if (forms.empty() || forms.front() == &form) return nullptr;
+    return views.Find(forms.front()->Name());
+}
+
 // Dialogs (windows without a minimise button) stay above the main window, so one that
 // holds the main window disabled cannot be lost behind it. A window that can be
 // minimised lives on its own.
 void WindowView::Impl::StayAboveMain() {
-    const auto& forms = views.App().Forms();
-    if (forms.empty() || forms.front() == &form || form.minimizeBox) return;
-    WindowView* main = views.Find(forms.front()->Name());
+    WindowView* main = form.minimizeBox ? nullptr : MainView();
     if (!main || !main->Window().isVisible()) return;
     window->winId();  // the native windows, which carry the relation
     main->Window().winId();
@@ -693,9 +698,7 @@ void WindowView::Impl::StayAboveMain() {
 }
 
 void WindowView::Impl::ActivateMain() {
-    const auto& forms = views.App().Forms();
-    if (forms.empty() || forms.front() == &form) return;
-    WindowView* main = views.Find(forms.front()->Name());
+    WindowView* main = MainView();
     if (main && main->Window().isVisible() && main->Window().isEnabled()) main->Window().activateWindow();
 }
 
