@@ -54,6 +54,14 @@ void Model::CreateWindows() {
     app_.Dispatch([this] { form6_->Fire(plat::EventKind::Create); });
 }
 
-void Model::ShowMainWindow() { form1_->Show(); }
+void Model::ShowMainWindow() {
+    // Whether it ends or stops on an error, what the store refuses after this is the
+    // user's own change.
+    struct EndOfStartup {
+        plat::WorkingStore& store;
+        ~EndOfStartup() { store.EndStartup(); }
+    } end{settings_};
+    form1_->Show();
+}
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
-// Disk handling of the settings file: reading it whatever it turns out to be,
-// replacing it atomically (through a symbolic link to its target), and the
+// Disk handling of the settings file: reading it whatever it turns out to be, and the
 // advisory lock that lets running copies of the program take turns.
-#include <optional>
+#include <chrono>
 #include <string>
-#include <string_view>
+
+#include "platform/atomic_file.h"
 
 namespace plat::settings_file {
 
@@ -15,37 +15,30 @@ std::string ResolveLinks(const std::string& path);
 enum class ReadState { Missing, Read, Unreadable };
 struct ReadResult {
     ReadState state;
-    std::string content;  // when Read
+    std::string content;                    // when Read
+    atomic_file::FileIdentity identity{};   // when Read: the state of the file read
 };
-// Missing: nothing there (or a folder on the way is missing); Unreadable:
-// something is there but cannot be read as a file (a folder, no permission,
-// a read error).
+// Missing: nothing there (or a folder on the way is missing); Unreadable: something
+// is there but cannot be read as a regular file (a folder, a FIFO, a device, no
+// permission, a read error). Never waits: a FIFO is opened without blocking.
 ReadResult ReadFile(const std::string& path);
 
-// Writes `content` to a temporary file beside `path`, syncs it and renames it
-// over `path`, so readers see either the old or the new file, never a part.
-// Creates the folder when it is missing; keeps the replaced file's permissions.
-bool ReplaceAtomically(const std::string& path, std::string_view content);
-
-// Whether ReplaceAtomically may put a new file at `path`: its folder takes new files.
-bool FolderTakesFiles(const std::string& path);
-
-// Removes temporary files that ReplaceAtomically left beside `path` when it
-// was killed mid-write. Call with the folder's lock held.
-void RemoveStaleTemporaries(const std::string& path);
-
-// An exclusive advisory lock on the folder of a file, held for its lifetime.
-// Creates the folder when asked and it is missing. Locking is best effort:
-// where the folder cannot be opened or locked the holder goes on unlocked.
+// An exclusive advisory lock on the folder of a file, held for its lifetime. Waits at
+// most `patience` for another holder to let go. Where the folder cannot be opened or
+// locked at all, the holder goes on unlocked (Held() is true then: nothing stands in
+// the way); only a lock that another process keeps past `patience` makes Held() false.
 class FolderLock {
 public:
-    FolderLock(const std::string& filePath, bool createFolder);
+    FolderLock(const std::string& filePath, bool createFolder, std::chrono::milliseconds patience);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    bool Held() const { return !timedOut_; }
+
 private:
     int fd_ = -1;
+    bool timedOut_ = false;
 };
 
 }  // namespace plat::settings_file

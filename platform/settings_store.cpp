@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/exceptions.h"
+#include "platform/atomic_file.h"
 #include "platform/settings_file.h"
 
 namespace plat {
@@ -39,9 +42,17 @@ bool IsLocaleValue(const std::string& key, const std::string& name) {
 // \\ \n \r \t \xHH for every other control byte, and in keys and names also
 // \= \[ \] so that neither can be mistaken for structure.
 
+bool NeedsEscape(unsigned char c, bool structural) {
+    return c < 0x20 || c == 0x7F || c == '\\' || (structural && (c == '=' || c == '[' || c == ']'));
+}
+
 void AppendEscaped(std::string& out, std::string_view text, bool structural) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    for (char ch : text) {
+    // Most texts hold nothing to escape: those go in whole.
+    std::size_t plain = 0;
+    while (plain < text.size() && !NeedsEscape(static_cast<unsigned char>(text[plain]), structural)) ++plain;
+    out.append(text.substr(0, plain));
+    for (char ch : text.substr(plain)) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '\\': out += "\\\\"; continue;
@@ -111,20 +122,21 @@ std::size_t FindUnescaped(std::string_view text, char wanted) {
     return std::string_view::npos;
 }
 
-std::string Serialize(const SettingsSnapshot& snapshot) {
+std::string Serialize(const detail::SettingsTable& table) {
     std::string out;
-    for (const auto& [key, values] : snapshot) {
-        if (!out.empty()) out += '\n';
-        out += '[';
-        AppendEscaped(out, key, true);
-        out += "]\n";
-        for (const auto& [name, value] : values) {
+    table.VisitInOrder(
+        [&](const std::string& key) {
+            if (!out.empty()) out += '\n';
+            out += '[';
+            AppendEscaped(out, key, true);
+            out += "]\n";
+        },
+        [&](const std::string& name, const std::string& value) {
             AppendEscaped(out, name, true);
             out += '=';
             AppendEscaped(out, value, false);
             out += '\n';
-        }
-    }
+        });
     return out;
 }
 
@@ -235,16 +247,35 @@ std::optional<std::string> SettingsTable::Get(const std::string& normalizedKey,
     return value->second.text;
 }
 
-void SettingsTable::Set(const std::string& normalizedKey, const std::string& name,
+bool SettingsTable::Set(const std::string& normalizedKey, const std::string& name,
                         const std::string& value) {
     Key& key = keys_.try_emplace(Fold(normalizedKey), Key{normalizedKey, {}}).first->second;
     auto [entry, added] = key.values.try_emplace(Fold(name), Value{name, value});
-    if (!added) entry->second.text = value;
+    if (added) return true;
+    if (entry->second.text == value) return false;
+    entry->second.text = value;
+    return true;
 }
 
 void SettingsTable::Erase(const std::string& normalizedKey, const std::string& name) {
     auto key = keys_.find(Fold(normalizedKey));
     if (key != keys_.end()) key->second.values.erase(Fold(name));
+}
+
+void SettingsTable::VisitInOrder(const std::function<void(const std::string&)>& key,
+                                 const std::function<void(const std::string&, const std::string&)>& value) const {
+    std::vector<const Key*> keys;
+    keys.reserve(keys_.size());
+    for (const auto& [folded, k] : keys_) keys.push_back(&k);
+    std::sort(keys.begin(), keys.end(), [](const Key* a, const Key* b) { return a->path < b->path; });
+    std::vector<const Value*> values;
+    for (const Key* k : keys) {
+        key(k->path);
+        values.clear();
+        for (const auto& [folded, v] : k->values) values.push_back(&v);
+        std::sort(values.begin(), values.end(), [](const Value* a, const Value* b) { return a->name < b->name; });
+        for (const Value* v : values) value(v->name, v->text);
+    }
 }
 
 SettingsSnapshot SettingsTable::Snapshot() const {
@@ -269,7 +300,7 @@ bool TableBackend::CreateKey(const std::string& key) {
     auto normalized = SettingsTable::NormalizeKey(key);
     if (!normalized) return false;
     if (Current().HasKey(*normalized)) return true;
-    return Commit([&](SettingsTable& table) { table.AddKey(*normalized); });
+    return Commit([&](SettingsTable& table) { return table.AddKey(*normalized); });
 }
 
 std::optional<std::string> TableBackend::Read(const std::string& key, const std::string& name) const {
@@ -284,7 +315,7 @@ bool TableBackend::Write(const std::string& key, const std::string& name, const 
     if (name.find('\0') != std::string::npos || value.find('\0') != std::string::npos) return false;
     auto normalized = SettingsTable::NormalizeKey(key);
     if (!normalized) return false;
-    return Commit([&](SettingsTable& table) { table.Set(*normalized, name, value); });
+    return Commit([&](SettingsTable& table) { return table.Set(*normalized, name, value); });
 }
 
 SettingsSnapshot TableBackend::Snapshot() const { return Current().Snapshot(); }
@@ -306,8 +337,10 @@ bool TableBackend::Import(const std::vector<std::string>& keys, const std::vecto
         newValues.push_back({*normalized, v.name, v.text});
     }
     return Commit([&](SettingsTable& table) {
-        for (const std::string& key : newKeys) table.AddKey(key);
-        for (const SettingsValue& v : newValues) table.Set(v.key, v.name, v.text);
+        bool changed = false;
+        for (const std::string& key : newKeys) changed = table.AddKey(key) || changed;
+        for (const SettingsValue& v : newValues) changed = table.Set(v.key, v.name, v.text) || changed;
+        return changed;
     });
 }
 
@@ -333,16 +366,57 @@ std::string MemoryBackend::DecimalSeparator() const {
 
 // ---- FileBackend ------------------------------------------------------------
 
+namespace {
+
+// How long a change waits for another process to let go of the folder's lock.
+constexpr std::chrono::milliseconds kLockPatience{2000};
+// Once a lock was kept past that, a change waits only about as long as another running
+// copy's own change takes, so that a lock that is never freed does not slow every click.
+constexpr std::chrono::milliseconds kLockPatienceWhileKept{100};
+
+std::size_t ContentHash(std::string_view content) { return std::hash<std::string_view>{}(content); }
+
+}  // namespace
+
+bool FileBackend::IsTableFile(const settings_file::ReadResult& file) const {
+    return tableFile_ && tableFile_->size == file.content.size() &&
+           tableFile_->contentHash == ContentHash(file.content);
+}
+
+// The table of a file the store has read: the one in hand when the bytes are those it
+// came from, so that a large file left by another program is parsed once, not at
+// every change.
+FileBackend::Loaded FileBackend::Load(const settings_file::ReadResult& file) const {
+    if (IsTableFile(file)) {
+        FileState state = *tableFile_;
+        state.identity = file.identity;
+        return {table_, state};
+    }
+    Parsed parsed = Parse(file.content);
+    const bool asWritten = parsed.clean && Serialize(parsed.table) == file.content;
+    return {std::move(parsed.table),
+            {file.identity, ContentHash(file.content), file.content.size(), parsed.clean, asWritten}};
+}
+
+void FileBackend::Take(Loaded loaded) const {
+    table_ = std::move(loaded.table);
+    tableFile_ = loaded.file;
+}
+
 // A file that cannot be read counts as no settings: the program starts on its defaults.
 FileBackend::FileBackend(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
     const std::string target = settings_file::ResolveLinks(path_);
     {
-        settings_file::FolderLock lock(target, /*createFolder=*/false);
-        settings_file::RemoveStaleTemporaries(target);
+        // Tidying up waits for nobody: with the lock taken, it is left for another start.
+        settings_file::FolderLock lock(target, /*createFolder=*/false, std::chrono::milliseconds(0));
+        if (lock.Held()) {
+            atomic_file::RemoveStaleTemporaries(target);
+            atomic_file::RemoveStaleTemporaries(target + ".bad");
+        }
     }
     settings_file::ReadResult file = settings_file::ReadFile(target);
-    if (file.state == settings_file::ReadState::Read) table_ = Parse(file.content).table;
+    if (file.state == settings_file::ReadState::Read) Take(Load(file));
 }
 
 std::string FileBackend::DefaultPath() {
@@ -361,37 +435,63 @@ std::string FileBackend::DefaultPath() {
     return (fs::path(home) / ".config" / "marvane" / "settings.ini").string();
 }
 
-// Changes one thing in the file as it is on disk now, so that running copies of the
-// program keep each other's values. A file that cannot be read is left alone; one that
-// does not parse in full is kept beside as ".bad" before it is replaced.
-// Reads see what other running copies wrote since, as they would in a shared store. A
-// file that cannot be read now leaves the last state read.
+// Reads see what other running copies wrote since, as they would in a shared store;
+// the file is read again only when it has changed on disk (another inode, size or
+// modification time). A file that cannot be read now leaves the last state read.
 const detail::SettingsTable& FileBackend::Current() const {
-    settings_file::ReadResult file = settings_file::ReadFile(settings_file::ResolveLinks(path_));
-    if (file.state == settings_file::ReadState::Read) table_ = Parse(file.content).table;
+    const std::string target = settings_file::ResolveLinks(path_);
+    if (tableFile_ && atomic_file::Identify(target) == tableFile_->identity) return table_;
+    settings_file::ReadResult file = settings_file::ReadFile(target);
+    if (file.state == settings_file::ReadState::Read) Take(Load(file));
     return table_;
 }
 
+// Changes one thing in the file as it is on disk now, so that running copies of the
+// program keep each other's values: the file is read under the lock at every change,
+// and parsed unless its bytes are those of the table in hand. A file that cannot be
+// read is left alone; one that does not parse in full is kept beside as ".bad" before
+// it is replaced.
 bool FileBackend::Commit(const Change& change) {
     if (path_.empty()) return false;
     const std::string target = settings_file::ResolveLinks(path_);
-    settings_file::FolderLock lock(target, /*createFolder=*/true);
+    settings_file::FolderLock lock(target, /*createFolder=*/true,
+                                   lockStuck_ ? kLockPatienceWhileKept : kLockPatience);
+    lockStuck_ = !lock.Held();
+    if (lockStuck_) return false;
+
     settings_file::ReadResult file = settings_file::ReadFile(target);
     if (file.state == settings_file::ReadState::Unreadable) return false;
-    Parsed current;
-    if (file.state == settings_file::ReadState::Read) {
-        current = Parse(file.content);
-        if (!current.clean && !settings_file::ReplaceAtomically(target + ".bad", file.content)) return false;
-    }
-    change(current.table);
-    std::string content = Serialize(current.table.Snapshot());
+    const bool exists = file.state == settings_file::ReadState::Read;
+    // The table in hand is changed where it is when the file is the one it came from;
+    // any other file is parsed first.
+    const bool inHand = exists && IsTableFile(file);
+    Loaded parsed;
+    if (exists && !inHand) parsed = Load(file);
+    const bool clean = inHand ? tableFile_->clean : parsed.file.clean || !exists;
+    if (!clean && !atomic_file::ReplaceAtomically(target + ".bad", file.content)) return false;
+    detail::SettingsTable& working = inHand ? table_ : parsed.table;
+    const bool asWritten = inHand ? tableFile_->asWritten : parsed.file.asWritten;
+    const bool changed = change(working);
     // A change that leaves the file as it is (a value written again, as the start-up
     // does) is taken without replacing the file and waiting for the disk, where the
-    // file could be replaced: a store that cannot take writes still says so.
-    const bool same = file.state == settings_file::ReadState::Read && current.clean && content == file.content &&
-                      settings_file::FolderTakesFiles(target);
-    if (!same && !settings_file::ReplaceAtomically(target, content)) return false;
-    table_ = std::move(current.table);
+    // file could be replaced: a store that cannot take writes still says so. A file
+    // laid out otherwise (by hand) is rewritten in the store's own layout.
+    if (!changed && asWritten && atomic_file::FolderTakesFiles(target)) {
+        if (inHand) tableFile_->identity = file.identity;
+        else Take(std::move(parsed));
+        return true;
+    }
+    const std::string content = Serialize(working);
+    const atomic_file::Replaced replaced = atomic_file::ReplaceAtomically(target, content);
+    if (!replaced) {
+        if (inHand && changed) {  // back to the file as it still is
+            tableFile_.reset();
+            Take(Load(file));
+        }
+        return false;
+    }
+    if (!inHand) table_ = std::move(parsed.table);
+    tableFile_ = FileState{replaced.identity, ContentHash(content), content.size(), true, true};
     return true;
 }
 
@@ -399,7 +499,8 @@ bool FileBackend::Commit(const Change& change) {
 
 bool WorkingStore::KeyExists(const std::string& key) const {
     auto normalized = detail::SettingsTable::NormalizeKey(key);
-    return (normalized && unsaved_.HasKey(*normalized)) || (stored_ && stored_->KeyExists(key));
+    return (normalized && (unsaved_.HasKey(*normalized) || startupUnsaved_.HasKey(*normalized))) ||
+           (stored_ && stored_->KeyExists(key));
 }
 
 bool WorkingStore::CreateKey(const std::string& key) {
@@ -411,9 +512,11 @@ bool WorkingStore::CreateKey(const std::string& key) {
 }
 
 std::optional<std::string> WorkingStore::Read(const std::string& key, const std::string& name) const {
-    if (auto normalized = detail::SettingsTable::NormalizeKey(key))
+    auto normalized = detail::SettingsTable::NormalizeKey(key);
+    if (normalized)
         if (auto value = unsaved_.Get(*normalized, name)) return value;
-    return stored_ ? stored_->Read(key, name) : std::nullopt;
+    if (auto value = stored_ ? stored_->Read(key, name) : std::nullopt) return value;
+    return normalized ? startupUnsaved_.Get(*normalized, name) : std::nullopt;
 }
 
 bool WorkingStore::Write(const std::string& key, const std::string& name, const std::string& value) {
@@ -421,21 +524,39 @@ bool WorkingStore::Write(const std::string& key, const std::string& name, const 
     if (!normalized || IsLocaleValue(key, name)) return false;
     if (stored_ && stored_->Write(key, name, value)) {
         unsaved_.Erase(*normalized, name);
-        // The store takes writes again: what it refused before goes in now.
-        for (const auto& [unsavedKey, values] : unsaved_.Snapshot())
-            for (const auto& [unsavedName, unsavedValue] : values)
-                if (stored_->Write(unsavedKey, unsavedName, unsavedValue)) unsaved_.Erase(unsavedKey, unsavedName);
+        startupUnsaved_.Erase(*normalized, name);
+        WriteRefused();
         return true;
     }
-    unsaved_.Set(*normalized, name, value);
+    if (startingUp_) {
+        startupUnsaved_.Set(*normalized, name, value);
+    } else {
+        unsaved_.Set(*normalized, name, value);
+        startupUnsaved_.Erase(*normalized, name);
+    }
     return false;
+}
+
+void WorkingStore::WriteRefused() {
+    for (const auto& [key, values] : unsaved_.Snapshot())
+        for (const auto& [name, value] : values)
+            if (stored_->Write(key, name, value)) unsaved_.Erase(key, name);
+    // Start-up's values only fill in what the store lacks: the store can be read now,
+    // and what it holds is the user's, not the defaults start-up fell back on.
+    for (const auto& [key, values] : startupUnsaved_.Snapshot())
+        for (const auto& [name, value] : values)
+            if (stored_->Read(key, name) || stored_->Write(key, name, value)) startupUnsaved_.Erase(key, name);
 }
 
 // The import replaces what the program kept of the same values.
 bool WorkingStore::Import(const std::vector<std::string>& keys, const std::vector<SettingsValue>& values) {
     if (!stored_ || !stored_->Import(keys, values)) return false;
-    for (const SettingsValue& v : values)
-        if (auto normalized = detail::SettingsTable::NormalizeKey(v.key)) unsaved_.Erase(*normalized, v.name);
+    for (const SettingsValue& v : values) {
+        if (auto normalized = detail::SettingsTable::NormalizeKey(v.key)) {
+            unsaved_.Erase(*normalized, v.name);
+            startupUnsaved_.Erase(*normalized, v.name);
+        }
+    }
     return true;
 }
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
+#include "platform/settings_file.h"
+
 namespace plat {
 
 using SettingsSnapshot = std::map<std::string, std::map<std::string, std::string>>;
@@ -54,9 +57,14 @@ public:
     // Adds the key if missing; true if it was added.
     bool AddKey(const std::string& normalizedKey);
     std::optional<std::string> Get(const std::string& normalizedKey, const std::string& name) const;
-    void Set(const std::string& normalizedKey, const std::string& name, const std::string& value);
+    // True if the value was added or its text changed.
+    bool Set(const std::string& normalizedKey, const std::string& name, const std::string& value);
     void Erase(const std::string& normalizedKey, const std::string& name);
     SettingsSnapshot Snapshot() const;
+    // Each key, then each of its values, in the order of their spelling, as Snapshot()
+    // has them, without copying them.
+    void VisitInOrder(const std::function<void(const std::string& key)>& key,
+                      const std::function<void(const std::string& name, const std::string& text)>& value) const;
 
 private:
     struct Value {
@@ -82,7 +90,8 @@ public:
     bool Import(const std::vector<std::string>& keys, const std::vector<SettingsValue>& values) final;
 
 protected:
-    using Change = std::function<void(SettingsTable&)>;
+    // Changes a table; true if anything in it changed.
+    using Change = std::function<bool(SettingsTable&)>;
     // Applies `change` to the stored state, which then becomes table_; on false
     // the stored state and table_ stay as they were.
     virtual bool Commit(const Change& change) = 0;
@@ -112,10 +121,13 @@ private:
 };
 
 // The store kept in one text file, shared with other running copies of the
-// program: reads answer from the file as it is now, and every change re-reads it
-// under an advisory lock on its folder, changes its one value and replaces the
-// file atomically; a symbolic link is written through to its target. Temporary
-// files of a killed write are removed at construction.
+// program: reads answer from the file as it is now (read again only once it has
+// changed on disk), and every change takes the file as it is under an advisory lock
+// on its folder, changes its one value and replaces the file atomically; a symbolic
+// link is written through to its target. A lock that another process keeps for longer
+// than about two seconds fails the change. Anything in the file's place that is not a
+// regular file cannot be read and is never replaced. Temporary files of a killed write
+// are removed at construction.
 class FileBackend : public detail::TableBackend {
 public:
     explicit FileBackend(std::string path);
@@ -130,14 +142,35 @@ protected:
     const detail::SettingsTable& Current() const override;
 
 private:
+    // The file a table was read from or written as.
+    struct FileState {
+        atomic_file::FileIdentity identity;
+        std::size_t contentHash = 0, size = 0;
+        bool clean = false;      // every line parsed
+        bool asWritten = false;  // laid out as the store writes it
+    };
+    struct Loaded {
+        detail::SettingsTable table;
+        FileState file;  // asWritten false when there was no file
+    };
+    // Whether a file read holds the bytes table_ came from.
+    bool IsTableFile(const settings_file::ReadResult& file) const;
+    Loaded Load(const settings_file::ReadResult& file) const;
+    void Take(Loaded loaded) const;
+
     std::string path_;
+    mutable std::optional<FileState> tableFile_;  // where table_ came from; nullopt before any file
+    bool lockStuck_ = false;  // the last change found the lock kept past its patience
 };
 
 // The program's view of a store: what the program writes is kept in memory
 // whether or not the store takes it, and read back from there, so the program
 // works on with the user's choices when the store cannot be written. Writes
 // still report whether the store took them; once the store takes one again,
-// the values it refused before are written too.
+// the values it refused before are written too. Values that start-up could not
+// store (defaults taken because the store could not be read, values written back as
+// read) never replace a value the store holds by then; they are read back only while
+// the store has none.
 class WorkingStore : public SettingsBackend {
 public:
     explicit WorkingStore(SettingsBackend* stored) : stored_(stored) {}
@@ -153,9 +186,18 @@ public:
     // hears of a store that cannot be written once per run.
     bool TakeFirstFailure();
 
+    // From here on what the store refuses is the user's change, written over the
+    // store's value once it takes writes again.
+    void EndStartup() { startingUp_ = false; }
+
 private:
+    // Writes what the store refused before, now that it took a write.
+    void WriteRefused();
+
     SettingsBackend* stored_;
-    detail::SettingsTable unsaved_;  // keys and values the store did not take
+    detail::SettingsTable unsaved_;         // the user's keys and values the store did not take
+    detail::SettingsTable startupUnsaved_;  // start-up's values the store did not take
+    bool startingUp_ = true;
     bool failureTaken_ = false;
 };
 

@@ -14,8 +14,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -94,6 +97,34 @@ public:
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
+};
+
+// A hang ends the test process (and fails the test) instead of running on for ever.
+class NoHang {
+public:
+    explicit NoHang(unsigned seconds) { ::alarm(seconds); }
+    ~NoHang() { ::alarm(0); }
+    NoHang(const NoHang&) = delete;
+    NoHang& operator=(const NoHang&) = delete;
+};
+
+// Another process's lock on a folder, as flock(1) takes it: a lock of its own open
+// file, which this process's other opens of the folder wait for.
+class HeldFolderLock {
+public:
+    explicit HeldFolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + folder.string());
+    }
+    ~HeldFolderLock() { Release(); }
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    HeldFolderLock(const HeldFolderLock&) = delete;
+    HeldFolderLock& operator=(const HeldFolderLock&) = delete;
+
+private:
+    int fd_;
 };
 
 std::unique_ptr<app::Driver> StartedOnFile(const fs::path& file) {
@@ -208,19 +239,39 @@ TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
              EXPECT_EQ(ReadRaw(dir / "settings.ini.bad"),
                        std::string("\x00\x01garbage\n[unterminated\nProgram=5\n", 34));
          }},
-        {"stale temporary file",
+        {"stale temporary files",
          [&](const TempDir& dir) {
              WriteRaw(dir / "settings.ini", stored);
              WriteRaw(dir / ".settings.ini.aB3xYz", "half a write");
+             WriteRaw(dir / ".settings.ini.bad.Qw3rT9", "half a copy of a damaged file");
              WriteRaw(dir / ".settings.ini.other", "not ours");
              return dir / "settings.ini";
          },
          "5", true,
          [](const TempDir& dir, const fs::path&) {
              EXPECT_FALSE(fs::exists(dir / ".settings.ini.aB3xYz"));
+             EXPECT_FALSE(fs::exists(dir / ".settings.ini.bad.Qw3rT9"));
              EXPECT_TRUE(fs::exists(dir / ".settings.ini.other"));
          }},
+        {"named pipe in the file's place",
+         [](const TempDir& dir) {
+             if (::mkfifo((dir / "settings.ini").c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+             return dir / "settings.ini";
+         },
+         "17", false,
+         [](const TempDir& dir, const fs::path&) { EXPECT_TRUE(fs::is_fifo(dir / "settings.ini")); }},
+        {"link to a device",
+         [](const TempDir& dir) {
+             fs::create_symlink("/dev/zero", dir / "settings.ini");
+             return dir / "settings.ini";
+         },
+         "17", false,
+         [](const TempDir& dir, const fs::path&) {
+             EXPECT_EQ(fs::read_symlink(dir / "settings.ini"), "/dev/zero");
+             EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+         }},
     };
+    NoHang noHang(60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
@@ -252,6 +303,55 @@ TEST(DamagedSettings, FullDiskKeepsTheFileWholeAndTellsOnce) {
     EXPECT_EQ(FailureBoxes(*d), 1u);
     EXPECT_EQ(ReadRaw(dir / "settings.ini"), stored);
     EXPECT_EQ((std::set<fs::path>{fs::directory_iterator(dir.path()), fs::directory_iterator()}).size(), 1u);
+}
+
+// A lock that another process keeps (a copy stopped in a debugger, a lock left on a
+// network home) delays start-up by a bounded wait; the values are written once it is freed.
+TEST(DamagedSettings, AHeldFolderLockLetsStartupEndAndLosesNothing) {
+    TempDir dir;
+    const std::string stored = InstalledFile({{"Program", "5"}, {"Derating", "2"}});
+    WriteRaw(dir / "settings.ini", stored);
+    NoHang noHang(60);
+    HeldFolderLock held(dir.path());
+    auto d = StartedOnFile(dir / "settings.ini");
+    ExpectStartupFinished(*d, "5");
+    d->Select("TabControl1", 3);
+    EXPECT_EQ(FailureBoxes(*d), 1u);
+    EXPECT_EQ(ReadRaw(dir / "settings.ini"), stored);
+
+    held.Release();
+    d->Select("RadioGroup6", 1);
+    EXPECT_EQ(FailureBoxes(*d), 1u);
+    EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile({{"Program", "3"}, {"Derating", "2"}, {"Units", "1"}}));
+}
+
+// Defaults that the program started on because the file could not be read never
+// replace the values the file holds once it can be read; the user's own changes do.
+TEST(DamagedSettings, AFileUnreadableAtStartKeepsItsValuesOnceReadable) {
+    const std::map<std::string, std::string> kept = {{"Program", "12"}, {"Marvane_Theme", "3"},
+                                                     {"Derating", "1"},  {"Base_Weight", "4"}};
+    for (bool userChangedProgram : {false, true}) {
+        SCOPED_TRACE(userChangedProgram ? "the user chose a calculator meanwhile" : "no change meanwhile");
+        TempDir dir;
+        WriteRaw(dir / "settings.ini", InstalledFile(kept));
+        fs::permissions(dir / "settings.ini", fs::perms::none);
+        std::unique_ptr<app::Driver> d;
+        {
+            PermissionsBind bind;
+            d = StartedOnFile(dir / "settings.ini");
+            ExpectStartupFinished(*d, "17");
+            if (userChangedProgram) d->Select("TabControl1", 3);
+        }
+        fs::permissions(dir / "settings.ini", fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::others_read);
+        d->Select("RadioGroup6", 1);
+
+        auto expected = kept;
+        expected["Units"] = "1";
+        if (userChangedProgram) expected["Program"] = "3";
+        EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile(expected));
+        EXPECT_EQ(WorkingValue(*d, "Marvane_Theme"), "3");
+    }
 }
 
 TEST(DamagedSettings, TwoRunningCopiesKeepEachOthersValues) {

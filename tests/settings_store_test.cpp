@@ -331,6 +331,33 @@ TEST(FileBackend, FailedReplaceRollsBackAndCleansUp) {
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"settings.ini"}));
 }
 
+// Reads follow the file on disk, whether another copy replaced it or an editor
+// rewrote it in place; anything that turns up in its place that is not a regular
+// file answers with the last state read and is never replaced or waited on.
+TEST(FileBackend, ReadsFollowTheFileAndNeverWaitOnWhatTakesItsPlace) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    FileBackend backend(file.string());
+    ASSERT_TRUE(backend.Write(kKey, "Program", "17"));
+
+    FileBackend(file.string()).Write(kKey, "Program", "5");  // another running copy
+    EXPECT_EQ(backend.Read(kKey, "Program"), "5");
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        std::string content = ReadRaw(file);
+        content.replace(content.find("Program=5"), 9, "Program=19");
+        inPlace << content;
+    }
+    EXPECT_EQ(backend.Read(kKey, "Program"), "19");
+
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(backend.Read(kKey, "Program"), "19");
+    EXPECT_FALSE(backend.Write(kKey, "Program", "3"));
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"settings.ini"}));
+}
+
 TEST(FileBackend, KeepsPermissionsOfReplacedFile) {
     TempDir dir;
     const fs::path file = dir / "settings.ini";

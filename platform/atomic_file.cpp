@@ -1,0 +1,129 @@
+#include "platform/atomic_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat::atomic_file {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// mkostemp's pattern: the file's name behind a dot, a dot and six characters.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+fs::path FolderOf(const fs::path& target) {
+    fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// 0 on success, else the errno of the failing write.
+int WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// The process's umask, read without changing it (umask() would, for a moment, for
+// every thread); the usual 022 where the kernel does not tell.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        unsigned mask = 0;
+        if (std::sscanf(line.c_str(), "Umask: %o", &mask) == 1) return static_cast<mode_t>(mask);
+    }
+    return 022;
+}
+
+}  // namespace
+
+FileIdentity IdentityOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, static_cast<long long>(info.st_mtim.tv_sec),
+            info.st_mtim.tv_nsec};
+}
+
+std::optional<FileIdentity> Identify(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return IdentityOf(info);
+}
+
+Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode) {
+    if (path.empty()) return {ENOENT};
+    const fs::path target(path);
+    const fs::path folder = FolderOf(target);
+    std::error_code created;
+    fs::create_directories(folder, created);
+    if (created) return {created.value()};
+
+    std::string tempPath = (folder / (TemporaryPrefix(target) + std::string(kTemporarySuffix.substr(1)))).string();
+    int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) return {errno};
+
+    // mkostemp gives 0600: keep the replaced file's permissions, or give a new one its own.
+    struct stat existing {};
+    const mode_t mode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+                            ? existing.st_mode & 07777
+                            : newFileMode & ~CurrentUmask() & 07777;
+    Replaced result;
+    if (mode != 0600 && ::fchmod(fd, mode) != 0) result.error = errno;
+    if (!result.error) result.error = WriteAll(fd, content);
+    if (!result.error && ::fsync(fd) != 0) result.error = errno;
+    struct stat written {};
+    if (!result.error && ::fstat(fd, &written) != 0) result.error = errno;
+    if (::close(fd) != 0 && !result.error) result.error = errno;
+    if (!result.error && ::rename(tempPath.c_str(), path.c_str()) != 0) result.error = errno;
+    if (result.error) {
+        ::unlink(tempPath.c_str());
+        return result;
+    }
+    result.identity = IdentityOf(written);
+
+    // Make the rename itself durable; the new file is in place either way.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return result;
+}
+
+bool FolderTakesFiles(const std::string& path) {
+    // The effective rights, as the replace itself will have them.
+    return !path.empty() && ::faccessat(AT_FDCWD, FolderOf(fs::path(path)).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = TemporaryPrefix(target);
+    const std::size_t randomLength = kTemporarySuffix.size() - 1;
+    std::error_code error;
+    fs::directory_iterator entries(FolderOf(target), error);
+    if (error) return;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + randomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool random = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            random = random && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (random && entry.is_regular_file(error) && !entry.is_symlink(error)) fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace plat::atomic_file

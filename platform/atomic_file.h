@@ -1,0 +1,48 @@
+#pragma once
+// Replacing a file so that readers see either the old or the whole new one, never a
+// part: the new content goes into a temporary file beside it, is synced and then
+// renamed over it. Used for the settings file and for the documents the program saves.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace plat::atomic_file {
+
+// Which file a path is, and in which state: a file replaced or written since differs.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedSeconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const struct stat& info);
+// The identity of the file `path` names (links followed); nullopt when there is none.
+std::optional<FileIdentity> Identify(const std::string& path);
+
+// The outcome of a replace: `error` is the errno of the step that failed, 0 on success;
+// `identity` is the new file's.
+struct Replaced {
+    int error = 0;
+    FileIdentity identity{};
+    explicit operator bool() const { return error == 0; }
+};
+
+// Writes `content` to a temporary file beside `path`, syncs it and renames it over
+// `path`. Creates the folder when it is missing. The new file keeps the permissions of
+// the file it replaces; a file that did not exist gets `newFileMode`, less the umask.
+// On failure the temporary file is removed and nothing at `path` changes.
+Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600);
+
+// Whether ReplaceAtomically may put a new file at `path`: its folder takes new files.
+bool FolderTakesFiles(const std::string& path);
+
+// Removes temporary files that ReplaceAtomically left beside `path` when it was killed
+// mid-write. Call only while no other writer of `path` is at work.
+void RemoveStaleTemporaries(const std::string& path);
+
+}  // namespace plat::atomic_file
