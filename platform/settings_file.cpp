@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The store's own file holds a few hundred bytes; past this size, reading it whole
+// could exhaust memory, and it is taken as a file that cannot be read.
+constexpr off_t kLargestFile = off_t{64} << 20;
+
 fs::path FolderOf(const fs::path& target) {
     fs::path folder = target.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -43,7 +47,7 @@ ReadResult ReadFile(const std::string& path) {
         return {missing ? ReadState::Missing : ReadState::Unreadable, {}};
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestFile) {
         ::close(fd);
         return {ReadState::Unreadable, {}};
     }
@@ -52,8 +56,8 @@ ReadResult ReadFile(const std::string& path) {
     char buffer[65536];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || content.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kLargestFile)) {
             ::close(fd);
             return {ReadState::Unreadable, {}};
         }

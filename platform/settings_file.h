@@ -20,7 +20,8 @@ struct ReadResult {
 };
 // Missing: nothing there (or a folder on the way is missing); Unreadable: something
 // is there but cannot be read as a regular file (a folder, a FIFO, a device, no
-// permission, a read error). Never waits: a FIFO is opened without blocking.
+// permission, a read error, a file past 64 MB). Never waits: a FIFO is opened without
+// blocking.
 ReadResult ReadFile(const std::string& path);
 
 // An exclusive advisory lock on the folder of a file, held for its lifetime. Waits at

@@ -270,6 +270,16 @@ TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
              EXPECT_EQ(fs::read_symlink(dir / "settings.ini"), "/dev/zero");
              EXPECT_TRUE(fs::is_character_file("/dev/zero"));
          }},
+        {"file far larger than any settings",
+         [](const TempDir& dir) {
+             WriteRaw(dir / "settings.ini", "");
+             fs::resize_file(dir / "settings.ini", std::uintmax_t{4} << 30);  // sparse: no disk taken
+             return dir / "settings.ini";
+         },
+         "17", false,
+         [](const TempDir& dir, const fs::path&) {
+             EXPECT_EQ(fs::file_size(dir / "settings.ini"), std::uintmax_t{4} << 30);
+         }},
     };
     NoHang noHang(60);
     for (const Case& c : cases) {
