@@ -2,24 +2,25 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QDateTime>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/desktop_programs.h"
-#include "platform/exceptions.h"
 #include "qt_frontend/control_widgets.h"
+#include "qt_frontend/print_page.h"
 #include "qt_frontend/qt_text.h"
 #include "qt_frontend/style_palettes.h"
 #include "qt_frontend/view_set.h"
@@ -127,8 +128,12 @@ bool QtPrinter::SetupDialog() {
         printer->setOutputFileName(chosen_->outputFileName());
     }
     QPrintDialog dialog(printer.get(), DialogParent());
+    // Qt names the dialog and its button after printing; here they only choose.
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
-    chosen_ = std::move(printer);
+    Choose(std::move(printer));
     return true;
 }
 
@@ -147,7 +152,6 @@ std::string QtPrinter::PrintWindow(const std::string& formName) {
             QString dir = documentsDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                                  : documentsDir;
             if (dir.isEmpty()) dir = QDir::homePath();
-            QDir().mkpath(dir);
             const QString name = QStringLiteral("PCB Marvane %1.pdf")
                                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
             const QString path = QDir(dir).filePath(name);
@@ -157,18 +161,7 @@ std::string QtPrinter::PrintWindow(const std::string& formName) {
         }
     }
     views_->RefreshAll();  // the window as the model has it now, without the print progress
-    const QPixmap shot = view->Window().Client().grab();
-    QPainter painter;
-    if (shot.isNull() || !painter.begin(printer))
-        throw plat::Exception("Printing failed: the printer '" + FromQt(printer->printerName().isEmpty()
-                                                                             ? printer->outputFileName()
-                                                                             : printer->printerName()) +
-                              "' cannot be used.");
-    const QRect page = painter.viewport();
-    const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(page.topLeft(), size), shot);
-    if (!painter.end()) throw plat::Exception("Printing failed.");
+    PrintPage(view->Window().Client().grab(), *printer);
     return pdf;
 }
 

@@ -48,8 +48,12 @@ public:
     QtPrinter();
     ~QtPrinter() override;
     void Attach(ViewSet* views) { views_ = views; }
+    // Titled "Printer Setup" with an OK button: it chooses the printer, it prints nothing.
     bool SetupDialog() override;
-    // Prints the window's client area scaled to the page, without asking again.
+    // The printer the next prints go to, as the setup dialog leaves it.
+    void Choose(std::unique_ptr<QPrinter> printer) { chosen_ = std::move(printer); }
+    // Prints the window's client area scaled to the page, without asking again. A PDF
+    // file is written whole or not at all; a failure throws plat::Exception.
     std::string PrintWindow(const std::string& formName) override;
 
     // Where the PDF goes when no printer is set up; the documents folder when empty.

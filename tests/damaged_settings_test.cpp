@@ -2,7 +2,6 @@
 // written: start-up always runs to its end and nothing stored is lost.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,12 +16,12 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "driver_fixture.h"
+#include "full_disk.h"
 #include "platform/settings_store.h"
 #include "settings/kept_texts.h"
 #include "temp_dir.h"
@@ -31,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::FullDisk;
 using testing_support::TempDir;
 
 void WriteRaw(const fs::path& path, const std::string& content) {
@@ -75,28 +75,6 @@ private:
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
-};
-
-// Files may grow to a few bytes only, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved_;
-        tiny.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
 };
 
 // A hang ends the test process (and fails the test) instead of running on for ever.

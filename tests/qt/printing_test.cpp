@@ -1,13 +1,33 @@
-// The desktop printer: with no printer set up the window goes into a PDF.
+// The desktop printer: with no printer set up the window goes into a PDF; a PDF is
+// written whole or not at all; the setup dialog only chooses the printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "app/main_window.h"
+#include "settings/program_options.h"
+#include "tests/full_disk.h"
+#include "tests/qt/panel_shots.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -39,6 +59,195 @@ TEST(QtPrinting, AnUnwritablePdfIsAnErrorNotASilentDrop) {
     printer.Attach(p.views.get());
     printer.documentsDir = "/proc/no-such-folder";
     EXPECT_THROW(printer.PrintWindow("Form1"), plat::Exception);
+}
+
+// Where a PDF print goes: the one in the documents folder when no printer is set up, or
+// the file chosen as "Print to File (PDF)" in Printer Setup.
+struct PdfTarget {
+    const char* name;
+    bool chosen;
+};
+constexpr PdfTarget kPdfTargets[] = {{"no printer set up", false}, {"a PDF file chosen", true}};
+
+// A printer on `target` in `folder`, attached to the program's windows; the path of
+// the chosen file ("" for the documents folder, whose file is named when it prints).
+QString Prepare(QtPrinter& printer, Program& p, const PdfTarget& target, const QString& folder) {
+    printer.Attach(p.views.get());
+    printer.documentsDir = folder;
+    if (!target.chosen) return {};
+    auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    chosen->setOutputFormat(QPrinter::PdfFormat);
+    chosen->setOutputFileName(QDir(folder).filePath("form.pdf"));
+    const QString path = chosen->outputFileName();
+    printer.Choose(std::move(chosen));
+    return path;
+}
+
+bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+std::vector<std::string> FilesIn(const QString& folder) {
+    std::vector<std::string> names;
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder).entryList(filter)) names.push_back(name.toStdString());
+    return names;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(QtPrinting, APdfPrintIsAWholeDocumentReadableAsTheUmaskAllows) {
+    struct Umask {
+        mode_t before = ::umask(022);
+        ~Umask() { ::umask(before); }
+    } umask;
+    for (const PdfTarget& target : kPdfTargets) {
+        SCOPED_TRACE(target.name);
+        if (!target.chosen && HasDefaultPrinter()) continue;  // the form goes to that printer
+        Program p;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QtPrinter printer;
+        const QString chosen = Prepare(printer, p, target, dir.path());
+        const std::string shown = printer.PrintWindow("Form1");
+        EXPECT_EQ(shown.empty(), target.chosen) << "only the fallback PDF is told to the user";
+        const QString path = target.chosen ? chosen : QString::fromStdString(shown);
+        EXPECT_EQ(FilesIn(dir.path()), std::vector{QFileInfo(path).fileName().toStdString()})
+            << "no temporary file is left";
+        const QByteArray pdf = Contents(path);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        EXPECT_GT(pdf.size(), 1000);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0644u);
+    }
+}
+
+// The most any pixel's channels differ: 0 for a grey picture (a little for JPEG's rounding).
+int ColourSpread(const QImage& image) {
+    int spread = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const auto [low, high] = std::minmax({c.red(), c.green(), c.blue()});
+            spread = std::max(spread, high - low);
+        }
+    return spread;
+}
+
+// The page as the chosen printer sets it up: A5 across and in grey, not the default
+// portrait page in colour.
+TEST(QtPrinting, AChosenPdfFileKeepsThePrintersPageSetup) {
+    Program p;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPrinter printer;
+    auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    chosen->setOutputFileName(dir.filePath("a5.pdf"));
+    chosen->setPageSize(QPageSize(QPageSize::A5));
+    chosen->setPageOrientation(QPageLayout::Landscape);
+    chosen->setColorMode(QPrinter::GrayScale);
+    printer.Attach(p.views.get());
+    printer.Choose(std::move(chosen));
+    printer.PrintWindow("Form1");
+    const QByteArray pdf = Contents(dir.filePath("a5.pdf"));
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 595.3, 1.0);
+    EXPECT_NEAR(box.captured(2).toDouble(), 419.5, 1.0);
+    // The window's picture is the PDF's one image stream.
+    const qsizetype start = pdf.indexOf("stream\n", pdf.indexOf("/Subtype /Image")) + 7;
+    const QImage picture = QImage::fromData(pdf.mid(start, pdf.indexOf("endstream", start) - start));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(ColourSpread(picture), 4);
+}
+
+// On a full disk the print fails with the reason and the folder is as it was: no part
+// of a PDF under the target's name, no temporary file, a chosen file's old content.
+TEST(QtPrinting, AFullDiskFailsThePrintAndChangesNothing) {
+    for (const PdfTarget& target : kPdfTargets) {
+        SCOPED_TRACE(target.name);
+        if (!target.chosen && HasDefaultPrinter()) continue;
+        Program p;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QtPrinter printer;
+        const QString chosen = Prepare(printer, p, target, dir.path());
+        const QByteArray before = "%PDF-1.4 the form printed yesterday";
+        if (target.chosen) {
+            QFile old(chosen);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(before);
+        }
+        std::string message;
+        {
+            testing_support::FullDisk full;
+            try {
+                printer.PrintWindow("Form1");
+            } catch (const plat::Exception& e) {
+                message = e.message();
+            }
+        }
+        const std::string reason = "' could not be written (" + std::string(std::strerror(EFBIG)) + ").";
+        if (target.chosen) {
+            EXPECT_EQ(message, "The form could not be printed: '" + chosen.toStdString() + reason);
+            EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"form.pdf"});
+            EXPECT_EQ(Contents(chosen).toStdString(), before.toStdString());
+        } else {
+            const std::string start = "The form could not be printed: '" + dir.filePath("PCB Marvane ").toStdString();
+            EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+            EXPECT_TRUE(message.ends_with(".pdf" + reason)) << message;
+            EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{});
+        }
+    }
+}
+
+// Runs `look` on the print dialog while its exec() shows it, then closes it. The timer
+// fires in the dialog's own event loop, where the dialog is up; should it fire sooner
+// it looks again, a bounded number of times.
+void WhileTheDialogShows(const std::function<void(QPrintDialog&)>& look, int tries = 200) {
+    QTimer::singleShot(0, [look, tries] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) {
+                look(*dialog);
+                dialog->reject();
+                return;
+            }
+        if (tries > 0) WhileTheDialogShows(look, tries - 1);
+    });
+}
+
+TEST(QtPrinting, PrinterSetupIsTitledSoAndAcceptsWithOk) {
+    Program p;
+    QtPrinter printer;
+    printer.Attach(p.views.get());
+    for (const std::string& style : settings::StyleNames()) {
+        SCOPED_TRACE(style);
+        ChooseStyle(p, style);
+        bool shown = false;
+        WhileTheDialogShows([&](QPrintDialog& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.windowTitle().toStdString(), "Printer Setup");
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->text().toStdString(), "OK");
+            EXPECT_TRUE(ok->isVisible());
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                EXPECT_FALSE(button->isVisible() && button->text().remove('&') == "Print")
+                    << "a button still says it prints";
+            const QString dir = QStringLiteral(MARVANE_ARTIFACT_DIR);
+            EXPECT_TRUE(QDir().mkpath(dir));
+            const QString file = dir + "/printer_setup_" + QString::fromStdString(StyleStem(style)) + ".png";
+            EXPECT_TRUE(dialog.grab().save(file, "PNG"));
+        });
+        EXPECT_FALSE(printer.SetupDialog());
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST(QtPrinting, TheProgressBarShowsEachStepOfThePrintLoop) {

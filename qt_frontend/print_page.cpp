@@ -1,0 +1,74 @@
+#include "qt_frontend/print_page.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/atomic_file.h"
+#include "platform/exceptions.h"
+#include "qt_frontend/qt_text.h"
+
+namespace qtfe {
+
+namespace {
+
+// The picture from the top-left corner of the printable area, as large as fits.
+void DrawScaled(QPainter& painter, const QImage& picture) {
+    const QRect page = painter.viewport();
+    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(page.topLeft(), size), picture);
+}
+
+void WritePdf(const QPixmap& picture, const QPrinter& printer) {
+    const QString path = printer.outputFileName();
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        QPainter painter;
+        bool drawn = !picture.isNull() && painter.begin(&writer);
+        if (drawn) {
+            // The PDF writer has no colour mode of its own; the printer's grey is kept.
+            const QImage image = picture.toImage();
+            DrawScaled(painter, printer.colorMode() == QPrinter::GrayScale
+                                    ? image.convertToFormat(QImage::Format_Grayscale8)
+                                    : image);
+            drawn = painter.end();
+        }
+        if (!drawn) throw plat::Exception("The form could not be printed: the page could not be drawn.");
+    }
+    const auto replaced = plat::atomic_file::ReplaceAtomically(
+        QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
+        0666);
+    if (!replaced)
+        throw plat::Exception("The form could not be printed: '" + FromQt(path) + "' could not be written (" +
+                              std::strerror(replaced.error) + ").");
+}
+
+}  // namespace
+
+bool WritesFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
+void PrintPage(const QPixmap& picture, QPrinter& printer) {
+    if (WritesFile(printer)) {
+        WritePdf(picture, printer);
+        return;
+    }
+    QPainter painter;
+    if (picture.isNull() || !painter.begin(&printer))
+        throw plat::Exception("Printing failed: the printer '" + FromQt(printer.printerName()) + "' cannot be used.");
+    DrawScaled(painter, picture.toImage());
+    if (!painter.end()) throw plat::Exception("Printing failed.");
+}
+
+}  // namespace qtfe
