@@ -16,7 +16,42 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
                             a.blueF() * share + b.blueF() * (1 - share));
 }
 
+// From `colour` towards `towards` until it stands out from `against` as a control
+// must (WCAG's 3:1 for the parts of a control).
+QColor StandingOut(QColor colour, const QColor& towards, const QColor& against) {
+    for (int step = 0; step < 10 && Contrast(colour, against) < 3.0; ++step) colour = Mix(colour, towards, 0.75);
+    return colour;
+}
+
 }  // namespace
+
+// The style draws the arrow buttons; the track is the button colour and the thumb moves
+// from it towards the button text until it stands out, one step further while dragged.
+void ClearIndicatorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                             QPainter* painter, const QWidget* widget) const {
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+    if (!bar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionSlider arrows(*bar);
+    arrows.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage | SC_ScrollBarSlider);
+    QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+
+    const QPalette::ColorGroup group = bar->state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+    const QColor track = bar->palette.color(group, QPalette::Button);
+    const QColor text = bar->palette.color(group, QPalette::ButtonText);
+    if (bar->subControls & SC_ScrollBarGroove)
+        painter->fillRect(proxy()->subControlRect(control, bar, SC_ScrollBarGroove, widget), track);
+    if (!(bar->subControls & SC_ScrollBarSlider)) return;
+    QColor thumb = StandingOut(track, text, track);
+    if ((bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider)) thumb = Mix(thumb, text, 0.75);
+    const QRect slider = proxy()->subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    const int inset = 2;  // a strip of track beside the thumb, along its length
+    painter->fillRect(bar->orientation == Qt::Vertical ? slider.adjusted(inset, 0, -inset, 0)
+                                                       : slider.adjusted(0, inset, 0, -inset),
+                      thumb);
+}
 
 void ClearIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                         const QWidget* widget) const {

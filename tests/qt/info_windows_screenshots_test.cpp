@@ -1,6 +1,6 @@
 // Screenshots of the About, references, installer and EDA resources windows and of the
-// main window's footer, in the default style and a light one; and the EDA buttons'
-// drag through the real widgets.
+// main window's footer, in the default style and a light one; the EDA lists' scroll
+// bars in every style; and the EDA buttons' drag through the real widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QWindow>
 #include <algorithm>
 
 #include "app/main_window.h"
 #include "qt_frontend/control_widgets.h"
+#include "qt_frontend/style_palettes.h"
 #include "settings/program_options.h"
 #include "tests/qt/qt_environment.h"
 
@@ -59,6 +61,62 @@ TEST(QtInfoWindows, WindowsAndFooterRenderCleanly) {
         icons.push_back(p.Widget("Form1", name).geometry());
     for (size_t i = 1; i < icons.size(); ++i) EXPECT_FALSE(icons[i].intersects(icons[i - 1]));
     for (const auto& line : p.log.Lines()) EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+}
+
+// What the style is told when it draws `bar` (QScrollBar keeps its own to itself).
+QStyleOptionSlider OptionOf(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return option;
+}
+
+// The thumb of each list stands out from its track (3:1, what a control's parts need),
+// measured on the scroll bars as drawn at the top of the lists, in every style; the
+// window saved in each for a person to look at.
+TEST(QtInfoWindows, EdaListsShowWhereTheyAreScrolledInEveryStyle) {
+    Program p;
+    const QString dir = QStringLiteral(MARVANE_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    plat::Form& f = *p.model->App().FindForm("Form9");
+    for (const std::string& style : settings::StyleNames()) {
+        SCOPED_TRACE(style);
+        ChooseStyle(p, style.c_str());
+        p.views->UserAction([&] { f.Show(); });
+        FormWindow& window = p.View("Form9").Window();
+        // The lists show their scroll bars in the layout the event loop makes before the
+        // window's first paint; a grab does not wait for it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        int measured = 0;
+        for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+            if (!bar->isVisible()) continue;
+            ++measured;
+            ASSERT_EQ(bar->value(), bar->minimum());
+            const QStyleOptionSlider option = OptionOf(*bar);
+            const QStyle& drawer = *bar->style();
+            const QRect thumb = drawer.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect groove = drawer.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            ASSERT_GT(groove.bottom() - thumb.bottom(), 4) << "track to be seen below the thumb";
+            const QImage shown = bar->grab().toImage();
+            const QColor thumbColour = shown.pixelColor(thumb.center());
+            const QColor trackColour = shown.pixelColor(groove.center().x(), (thumb.bottom() + groove.bottom()) / 2);
+            EXPECT_GE(Contrast(thumbColour, trackColour), 3.0)
+                << thumbColour.name().toStdString() << " on " << trackColour.name().toStdString();
+        }
+        EXPECT_EQ(measured, 6) << "each of the six lists scrolls";
+        const QString stem = QString::fromStdString(style).remove(' ').toLower();
+        EXPECT_TRUE(window.grab().save(QString("%1/eda_resources_%2.png").arg(dir, stem), "PNG"));
+        p.views->UserAction([&] { f.Hide(); });
+    }
 }
 
 void Mouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
