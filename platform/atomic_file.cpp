@@ -64,8 +64,22 @@ std::optional<FileIdentity> Identify(const std::string& path) {
     return IdentityOf(info);
 }
 
-Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode) {
-    if (path.empty()) return {ENOENT};
+std::string ResolveLinks(const std::string& path) {
+    fs::path current(path);
+    // The kernel's own limit on links in a row; a loop ends as a path that fails to open.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(current, error)) break;
+        fs::path target = fs::read_symlink(current, error);
+        if (error) break;
+        current = target.is_absolute() ? target : FolderOf(current) / target;
+    }
+    return current.string();
+}
+
+Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view content, mode_t newFileMode) {
+    if (linkOrFile.empty()) return {ENOENT};
+    const std::string path = ResolveLinks(linkOrFile);
     const fs::path target(path);
     const fs::path folder = FolderOf(target);
     std::error_code created;

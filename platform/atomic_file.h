@@ -32,8 +32,13 @@ struct Replaced {
     explicit operator bool() const { return error == 0; }
 };
 
-// Writes `content` to a temporary file beside `path`, syncs it and renames it over
-// `path`. Creates the folder when it is missing. The new file keeps the permissions of
+// The file a path names once symbolic links are followed (a dangling link
+// gives the path it points to); the path itself when it is no link.
+std::string ResolveLinks(const std::string& path);
+
+// Writes `content` to a temporary file beside the file `path` names (a symbolic link is
+// written through to its target), syncs it and renames it over that file. Creates the
+// folder when it is missing. The new file keeps the permissions of
 // the file it replaces; a file that did not exist gets `newFileMode`, less the umask.
 // On failure the temporary file is removed and nothing at `path` changes.
 Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600);

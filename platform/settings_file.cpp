@@ -26,19 +26,6 @@ fs::path FolderOf(const fs::path& target) {
 
 }  // namespace
 
-std::string ResolveLinks(const std::string& path) {
-    fs::path current(path);
-    // The kernel's own limit on links in a row; a loop ends as a path that fails to open.
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        if (!fs::is_symlink(current, error)) break;
-        fs::path target = fs::read_symlink(current, error);
-        if (error) break;
-        current = target.is_absolute() ? target : FolderOf(current) / target;
-    }
-    return current.string();
-}
-
 ReadResult ReadFile(const std::string& path) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

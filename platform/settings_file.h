@@ -8,10 +8,6 @@
 
 namespace plat::settings_file {
 
-// The file a path names once symbolic links are followed (a dangling link
-// gives the path it points to); the path itself when it is no link.
-std::string ResolveLinks(const std::string& path);
-
 enum class ReadState { Missing, Read, Unreadable };
 struct ReadResult {
     ReadState state;

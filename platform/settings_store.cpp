@@ -406,7 +406,7 @@ void FileBackend::Take(Loaded loaded) const {
 // A file that cannot be read counts as no settings: the program starts on its defaults.
 FileBackend::FileBackend(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
-    const std::string target = settings_file::ResolveLinks(path_);
+    const std::string target = atomic_file::ResolveLinks(path_);
     {
         // Tidying up waits for nobody: with the lock taken, it is left for another start.
         settings_file::FolderLock lock(target, /*createFolder=*/false, std::chrono::milliseconds(0));
@@ -439,7 +439,7 @@ std::string FileBackend::DefaultPath() {
 // the file is read again only when it has changed on disk (another inode, size or
 // modification time). A file that cannot be read now leaves the last state read.
 const detail::SettingsTable& FileBackend::Current() const {
-    const std::string target = settings_file::ResolveLinks(path_);
+    const std::string target = atomic_file::ResolveLinks(path_);
     if (tableFile_ && atomic_file::Identify(target) == tableFile_->identity) return table_;
     settings_file::ReadResult file = settings_file::ReadFile(target);
     if (file.state == settings_file::ReadState::Read) Take(Load(file));
@@ -453,7 +453,7 @@ const detail::SettingsTable& FileBackend::Current() const {
 // it is replaced.
 bool FileBackend::Commit(const Change& change) {
     if (path_.empty()) return false;
-    const std::string target = settings_file::ResolveLinks(path_);
+    const std::string target = atomic_file::ResolveLinks(path_);
     settings_file::FolderLock lock(target, /*createFolder=*/true,
                                    lockStuck_ ? kLockPatienceWhileKept : kLockPatience);
     lockStuck_ = !lock.Held();

@@ -62,25 +62,40 @@ TEST(QtPrinting, AnUnwritablePdfIsAnErrorNotASilentDrop) {
 }
 
 // Where a PDF print goes: the one in the documents folder when no printer is set up, or
-// the file chosen as "Print to File (PDF)" in Printer Setup.
+// the file chosen as "Print to File (PDF)" in Printer Setup, also through a symbolic
+// link ("link.pdf" to "form.pdf"), which is written through as an editor would.
 struct PdfTarget {
     const char* name;
     bool chosen;
+    bool throughLink = false;
 };
-constexpr PdfTarget kPdfTargets[] = {{"no printer set up", false}, {"a PDF file chosen", true}};
+constexpr PdfTarget kPdfTargets[] = {
+    {"no printer set up", false}, {"a PDF file chosen", true}, {"a link to a PDF file chosen", true, true}};
 
 // A printer on `target` in `folder`, attached to the program's windows; the path of
-// the chosen file ("" for the documents folder, whose file is named when it prints).
+// the file the PDF lands in ("" for the documents folder, whose file is named when it
+// prints).
 QString Prepare(QtPrinter& printer, Program& p, const PdfTarget& target, const QString& folder) {
     printer.Attach(p.views.get());
     printer.documentsDir = folder;
     if (!target.chosen) return {};
+    const QString path = QDir(folder).filePath("form.pdf");
     auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
     chosen->setOutputFormat(QPrinter::PdfFormat);
-    chosen->setOutputFileName(QDir(folder).filePath("form.pdf"));
-    const QString path = chosen->outputFileName();
+    chosen->setOutputFileName(path);
+    if (target.throughLink) {
+        chosen->setOutputFileName(QDir(folder).filePath("link.pdf"));
+        QFile::link("form.pdf", chosen->outputFileName());
+    }
     printer.Choose(std::move(chosen));
     return path;
+}
+
+// What the folder holds after a print into `file`: the file, and the link to it.
+std::vector<std::string> Expected(const PdfTarget& target, const QString& file) {
+    std::vector<std::string> names{QFileInfo(file).fileName().toStdString()};
+    if (target.throughLink) names.push_back("link.pdf");
+    return names;
 }
 
 bool HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
@@ -113,8 +128,10 @@ TEST(QtPrinting, APdfPrintIsAWholeDocumentReadableAsTheUmaskAllows) {
         const std::string shown = printer.PrintWindow("Form1");
         EXPECT_EQ(shown.empty(), target.chosen) << "only the fallback PDF is told to the user";
         const QString path = target.chosen ? chosen : QString::fromStdString(shown);
-        EXPECT_EQ(FilesIn(dir.path()), std::vector{QFileInfo(path).fileName().toStdString()})
-            << "no temporary file is left";
+        EXPECT_EQ(FilesIn(dir.path()), Expected(target, path)) << "no temporary file is left";
+        if (target.throughLink) {
+            EXPECT_TRUE(QFileInfo(dir.filePath("link.pdf")).isSymLink());
+        }
         const QByteArray pdf = Contents(path);
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
@@ -193,8 +210,9 @@ TEST(QtPrinting, AFullDiskFailsThePrintAndChangesNothing) {
         }
         const std::string reason = "' could not be written (" + std::string(std::strerror(EFBIG)) + ").";
         if (target.chosen) {
-            EXPECT_EQ(message, "The form could not be printed: '" + chosen.toStdString() + reason);
-            EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"form.pdf"});
+            const QString named = target.throughLink ? dir.filePath("link.pdf") : chosen;  // as the user chose it
+            EXPECT_EQ(message, "The form could not be printed: '" + named.toStdString() + reason);
+            EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
             EXPECT_EQ(Contents(chosen).toStdString(), before.toStdString());
         } else {
             const std::string start = "The form could not be printed: '" + dir.filePath("PCB Marvane ").toStdString();
