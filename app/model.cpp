@@ -28,7 +28,12 @@ Model::Model(plat::Services services)
     plat::math::SetMathErrorReporter([this](const std::string& message) { app_.ShowMessage(message); });
 }
 
-Model::~Model() { plat::math::SetMathErrorReporter(nullptr); }
+// A change the store refused (a kept lock, a full disk) and no later change wrote is
+// written now, so that it is not lost with the program.
+Model::~Model() {
+    settings_.WriteRefused();
+    plat::math::SetMathErrorReporter(nullptr);
+}
 
 void Model::CreateWindows() {
     if (app_.Svc().settings) settings::ImportDefaultsOnFirstStart(*app_.Svc().settings);

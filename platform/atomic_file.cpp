@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -16,10 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// mkostemp's pattern: the file's name behind a dot, a dot and six characters.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// A temporary file is named ".<name>.marvane-" and six random letters or digits
+// (mkostemp's XXXXXX): a name no user gives a file, so that clearing stale ones never
+// takes a file of the user's such as ".settings.ini.backup".
+constexpr std::string_view kTemporaryMark = "marvane-";
+constexpr std::string_view kRandomPart = "XXXXXX";
+// The longest file name the file systems take.
+constexpr std::size_t kLongestName = NAME_MAX;
 
-std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+// A target whose name is near the longest leaves its temporary the start of its name.
+std::string TemporaryPrefix(const fs::path& target) {
+    const std::size_t room = kLongestName - kTemporaryMark.size() - kRandomPart.size() - 2;
+    return "." + target.filename().string().substr(0, room) + "." + std::string(kTemporaryMark);
+}
 
 fs::path FolderOf(const fs::path& target) {
     fs::path folder = target.parent_path();
@@ -86,7 +96,7 @@ Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view conte
     fs::create_directories(folder, created);
     if (created) return {created.value()};
 
-    std::string tempPath = (folder / (TemporaryPrefix(target) + std::string(kTemporarySuffix.substr(1)))).string();
+    std::string tempPath = (folder / (TemporaryPrefix(target) + std::string(kRandomPart))).string();
     int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) return {errno};
 
@@ -126,7 +136,7 @@ bool FolderTakesFiles(const std::string& path) {
 void RemoveStaleTemporaries(const std::string& path) {
     const fs::path target(path);
     const std::string prefix = TemporaryPrefix(target);
-    const std::size_t randomLength = kTemporarySuffix.size() - 1;
+    const std::size_t randomLength = kRandomPart.size();
     std::error_code error;
     fs::directory_iterator entries(FolderOf(target), error);
     if (error) return;

@@ -47,7 +47,7 @@ Replaced ReplaceAtomically(const std::string& path, std::string_view content, mo
 bool FolderTakesFiles(const std::string& path);
 
 // Removes temporary files that ReplaceAtomically left beside `path` when it was killed
-// mid-write. Call only while no other writer of `path` is at work.
+// mid-write; no other file. Call only while no other writer of `path` is at work.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace plat::atomic_file

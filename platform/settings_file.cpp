@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The store's own file holds a few hundred bytes; past this size, reading it whole
-// could exhaust memory, and it is taken as a file that cannot be read.
-constexpr off_t kLargestFile = off_t{64} << 20;
-
 fs::path FolderOf(const fs::path& target) {
     fs::path folder = target.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -34,7 +30,7 @@ ReadResult ReadFile(const std::string& path) {
         return {missing ? ReadState::Missing : ReadState::Unreadable, {}};
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestFile) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > kLargestFile) {
         ::close(fd);
         return {ReadState::Unreadable, {}};
     }
@@ -44,7 +40,7 @@ ReadResult ReadFile(const std::string& path) {
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 || content.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kLargestFile)) {
+        if (got < 0 || content.size() + static_cast<std::size_t>(got) > kLargestFile) {
             ::close(fd);
             return {ReadState::Unreadable, {}};
         }
@@ -60,6 +56,10 @@ FolderLock::FolderLock(const std::string& filePath, bool createFolder, std::chro
     std::error_code error;
     if (createFolder) fs::create_directories(folder, error);
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    // A folder its owner may write but not list cannot be opened: a lock file in it stands
+    // in, which every copy of the program in the same case takes.
+    if (fd_ < 0 && errno == EACCES)
+        fd_ = ::open((folder / ".marvane.lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd_ < 0) return;
     // flock cannot wait with a time limit: try, and try again after short pauses.
     const auto deadline = std::chrono::steady_clock::now() + patience;

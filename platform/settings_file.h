@@ -2,11 +2,16 @@
 // Disk handling of the settings file: reading it whatever it turns out to be, and the
 // advisory lock that lets running copies of the program take turns.
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "platform/atomic_file.h"
 
 namespace plat::settings_file {
+
+// The store's own file holds a few hundred bytes; past this size a file is taken as one
+// that cannot be read (parsing it whole could exhaust memory), and none is written.
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
 enum class ReadState { Missing, Read, Unreadable };
 struct ReadResult {
@@ -16,8 +21,8 @@ struct ReadResult {
 };
 // Missing: nothing there (or a folder on the way is missing); Unreadable: something
 // is there but cannot be read as a regular file (a folder, a FIFO, a device, no
-// permission, a read error, a file past 64 MB). Never waits: a FIFO is opened without
-// blocking.
+// permission, a read error, a file past kLargestFile). Never waits: a FIFO is opened
+// without blocking.
 ReadResult ReadFile(const std::string& path);
 
 // An exclusive advisory lock on the folder of a file, held for its lifetime. Waits at

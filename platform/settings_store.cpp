@@ -482,6 +482,7 @@ bool FileBackend::Commit(const Change& change) {
         return true;
     }
     const std::string content = Serialize(working);
+    if (content.size() > settings_file::kLargestFile) return false;  // it could not be read back
     const atomic_file::Replaced replaced = atomic_file::ReplaceAtomically(target, content);
     if (!replaced) {
         if (inHand && changed) {  // back to the file as it still is
@@ -538,14 +539,20 @@ bool WorkingStore::Write(const std::string& key, const std::string& name, const 
 }
 
 void WorkingStore::WriteRefused() {
+    if (!stored_) return;
+    // The first value refused again ends the round: the store does not take writes yet.
     for (const auto& [key, values] : unsaved_.Snapshot())
-        for (const auto& [name, value] : values)
-            if (stored_->Write(key, name, value)) unsaved_.Erase(key, name);
+        for (const auto& [name, value] : values) {
+            if (!stored_->Write(key, name, value)) return;
+            unsaved_.Erase(key, name);
+        }
     // Start-up's values only fill in what the store lacks: the store can be read now,
     // and what it holds is the user's, not the defaults start-up fell back on.
     for (const auto& [key, values] : startupUnsaved_.Snapshot())
-        for (const auto& [name, value] : values)
-            if (stored_->Read(key, name) || stored_->Write(key, name, value)) startupUnsaved_.Erase(key, name);
+        for (const auto& [name, value] : values) {
+            if (!stored_->Read(key, name) && !stored_->Write(key, name, value)) return;
+            startupUnsaved_.Erase(key, name);
+        }
 }
 
 // The import replaces what the program kept of the same values.

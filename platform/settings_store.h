@@ -190,9 +190,11 @@ public:
     // store's value once it takes writes again.
     void EndStartup() { startingUp_ = false; }
 
-private:
-    // Writes what the store refused before, now that it took a write.
+    // Writes what the store refused before: after each write it takes, and a last time
+    // as the program ends.
     void WriteRefused();
+
+private:
 
     SettingsBackend* stored_;
     detail::SettingsTable unsaved_;         // the user's keys and values the store did not take

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,14 +13,13 @@
 #include <string>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "driver_fixture.h"
 #include "full_disk.h"
+#include "permissions_bind.h"
 #include "platform/settings_store.h"
 #include "settings/kept_texts.h"
 #include "temp_dir.h"
@@ -31,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing_support::FullDisk;
+using testing_support::PermissionsBind;
 using testing_support::TempDir;
 
 void WriteRaw(const fs::path& path, const std::string& content) {
@@ -52,30 +51,6 @@ std::string InstalledFile(std::map<std::string, std::string> overrides = {}) {
         text += name + "=" + value + "\n";
     return text;
 }
-
-// Permission bits bind this process too while it lives, also when it runs as root.
-class PermissionsBind {
-public:
-    PermissionsBind() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2];
-        std::memcpy(lowered, saved_, sizeof lowered);
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~PermissionsBind() {
-        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
-    }
-    PermissionsBind(const PermissionsBind&) = delete;
-    PermissionsBind& operator=(const PermissionsBind&) = delete;
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
 
 // A hang ends the test process (and fails the test) instead of running on for ever.
 class NoHang {
@@ -220,16 +195,18 @@ TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
         {"stale temporary files",
          [&](const TempDir& dir) {
              WriteRaw(dir / "settings.ini", stored);
-             WriteRaw(dir / ".settings.ini.aB3xYz", "half a write");
-             WriteRaw(dir / ".settings.ini.bad.Qw3rT9", "half a copy of a damaged file");
-             WriteRaw(dir / ".settings.ini.other", "not ours");
+             WriteRaw(dir / ".settings.ini.marvane-aB3xYz", "half a write");
+             WriteRaw(dir / ".settings.ini.bad.marvane-Qw3rT9", "half a copy of a damaged file");
+             WriteRaw(dir / ".settings.ini.backup", "the user's own");
+             WriteRaw(dir / ".settings.ini.marvane-other", "not ours");
              return dir / "settings.ini";
          },
          "5", true,
          [](const TempDir& dir, const fs::path&) {
-             EXPECT_FALSE(fs::exists(dir / ".settings.ini.aB3xYz"));
-             EXPECT_FALSE(fs::exists(dir / ".settings.ini.bad.Qw3rT9"));
-             EXPECT_TRUE(fs::exists(dir / ".settings.ini.other"));
+             EXPECT_FALSE(fs::exists(dir / ".settings.ini.marvane-aB3xYz"));
+             EXPECT_FALSE(fs::exists(dir / ".settings.ini.bad.marvane-Qw3rT9"));
+             EXPECT_TRUE(fs::exists(dir / ".settings.ini.backup"));
+             EXPECT_TRUE(fs::exists(dir / ".settings.ini.marvane-other"));
          }},
         {"named pipe in the file's place",
          [](const TempDir& dir) {
@@ -294,23 +271,31 @@ TEST(DamagedSettings, FullDiskKeepsTheFileWholeAndTellsOnce) {
 }
 
 // A lock that another process keeps (a copy stopped in a debugger, a lock left on a
-// network home) delays start-up by a bounded wait; the values are written once it is freed.
+// network home) delays start-up by a bounded wait; the values are written once it is
+// freed, by the next change or else as the program ends.
 TEST(DamagedSettings, AHeldFolderLockLetsStartupEndAndLosesNothing) {
-    TempDir dir;
-    const std::string stored = InstalledFile({{"Program", "5"}, {"Derating", "2"}});
-    WriteRaw(dir / "settings.ini", stored);
-    NoHang noHang(60);
-    HeldFolderLock held(dir.path());
-    auto d = StartedOnFile(dir / "settings.ini");
-    ExpectStartupFinished(*d, "5");
-    d->Select("TabControl1", 3);
-    EXPECT_EQ(FailureBoxes(*d), 1u);
-    EXPECT_EQ(ReadRaw(dir / "settings.ini"), stored);
+    for (bool laterChange : {true, false}) {
+        SCOPED_TRACE(laterChange ? "a later change" : "the program's end");
+        TempDir dir;
+        const std::string stored = InstalledFile({{"Program", "5"}, {"Derating", "2"}});
+        WriteRaw(dir / "settings.ini", stored);
+        NoHang noHang(60);
+        HeldFolderLock held(dir.path());
+        auto d = StartedOnFile(dir / "settings.ini");
+        ExpectStartupFinished(*d, "5");
+        d->Select("TabControl1", 3);
+        EXPECT_EQ(FailureBoxes(*d), 1u);
+        EXPECT_EQ(ReadRaw(dir / "settings.ini"), stored);
 
-    held.Release();
-    d->Select("RadioGroup6", 1);
-    EXPECT_EQ(FailureBoxes(*d), 1u);
-    EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile({{"Program", "3"}, {"Derating", "2"}, {"Units", "1"}}));
+        held.Release();
+        if (laterChange) {
+            d->Select("RadioGroup6", 1);
+            EXPECT_EQ(FailureBoxes(*d), 1u);
+        }
+        d.reset();
+        EXPECT_EQ(ReadRaw(dir / "settings.ini"),
+                  InstalledFile({{"Program", "3"}, {"Derating", "2"}, {"Units", laterChange ? "1" : "0"}}));
+    }
 }
 
 // Defaults that the program started on because the file could not be read never

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 
 #include "platform/exceptions.h"
+#include "platform/settings_file.h"
+#include "permissions_bind.h"
 #include "temp_dir.h"
 
 namespace {
@@ -356,6 +359,34 @@ TEST(FileBackend, ReadsFollowTheFileAndNeverWaitOnWhatTakesItsPlace) {
     EXPECT_FALSE(backend.Write(kKey, "Program", "3"));
     EXPECT_TRUE(fs::is_fifo(file));
     EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"settings.ini"}));
+}
+
+// A change that would make the file larger than the store reads back is refused; the
+// file stays as it was and can still be read.
+TEST(FileBackend, AChangeThatWouldOutgrowTheReadableSizeIsRefused) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    const std::string head = "[Software\\\\Big]\nFiller=";
+    const std::string content = head + std::string(plat::settings_file::kLargestFile - head.size() - 4, 'x') + "\n";
+    WriteRaw(file, content);
+    FileBackend backend(file.string());
+    ASSERT_TRUE(backend.KeyExists("Software\\Big"));
+    EXPECT_FALSE(backend.Write(kKey, "Program", "5"));
+    EXPECT_EQ(ReadRaw(file), content);
+    EXPECT_TRUE(FileBackend(file.string()).KeyExists("Software\\Big"));
+}
+
+// Running copies take turns even where the folder cannot be listed, only written to.
+TEST(FolderLock, AFolderThatCannotBeListedIsLockedAllTheSame) {
+    TempDir dir;
+    fs::create_directory(dir / "cfg");
+    fs::permissions(dir / "cfg", fs::perms::owner_write | fs::perms::owner_exec);
+    testing_support::PermissionsBind bind;
+    const std::string file = (dir / "cfg" / "settings.ini").string();
+    plat::settings_file::FolderLock first(file, false, std::chrono::milliseconds(0));
+    ASSERT_TRUE(first.Held());
+    plat::settings_file::FolderLock second(file, false, std::chrono::milliseconds(0));
+    EXPECT_FALSE(second.Held());
 }
 
 TEST(FileBackend, KeepsPermissionsOfReplacedFile) {

@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "settings/program_options.h"
 #include "tests/full_disk.h"
+#include "tests/permissions_bind.h"
 #include "tests/qt/panel_shots.h"
 #include "tests/qt/qt_environment.h"
 
@@ -220,6 +221,39 @@ TEST(QtPrinting, AFullDiskFailsThePrintAndChangesNothing) {
             EXPECT_TRUE(message.ends_with(".pdf" + reason)) << message;
             EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{});
         }
+    }
+}
+
+// A PDF file the user made read-only is not replaced, though its folder takes new
+// files: the print fails as writing into it would.
+TEST(QtPrinting, AReadOnlyPdfFileIsNotReplaced) {
+    for (const PdfTarget& target : kPdfTargets) {
+        if (!target.chosen) continue;
+        SCOPED_TRACE(target.name);
+        Program p;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QtPrinter printer;
+        const QString chosen = Prepare(printer, p, target, dir.path());
+        const QByteArray before = "%PDF-1.4 the form printed yesterday";
+        QFile old(chosen);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(before);
+        old.close();
+        ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        std::string message;
+        {
+            testing_support::PermissionsBind bind;
+            try {
+                printer.PrintWindow("Form1");
+            } catch (const plat::Exception& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_TRUE(message.ends_with("' could not be written (" + std::string(std::strerror(EACCES)) + ")."))
+            << message;
+        EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
+        EXPECT_EQ(Contents(chosen).toStdString(), before.toStdString());
     }
 }
 
