@@ -183,6 +183,29 @@ TEST(QtPrinting, AChosenPdfFileKeepsThePrintersPageSetup) {
     EXPECT_LE(ColourSpread(picture), 4);
 }
 
+const QByteArray kYesterdaysPrint = "%PDF-1.4 the form printed yesterday";
+
+// An earlier print in the chosen file, read-only when asked.
+void PrintedYesterday(const QString& path, bool readOnly) {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(kYesterdaysPrint);
+    old.close();
+    if (readOnly) {
+        ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+}
+
+// The message of a print that fails, "" when it does not.
+std::string FailureOf(QtPrinter& printer) {
+    try {
+        printer.PrintWindow("Form1");
+    } catch (const plat::Exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
 // On a full disk the print fails with the reason and the folder is as it was: no part
 // of a PDF under the target's name, no temporary file, a chosen file's old content.
 TEST(QtPrinting, AFullDiskFailsThePrintAndChangesNothing) {
@@ -194,27 +217,18 @@ TEST(QtPrinting, AFullDiskFailsThePrintAndChangesNothing) {
         ASSERT_TRUE(dir.isValid());
         QtPrinter printer;
         const QString chosen = Prepare(printer, p, target, dir.path());
-        const QByteArray before = "%PDF-1.4 the form printed yesterday";
-        if (target.chosen) {
-            QFile old(chosen);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write(before);
-        }
+        if (target.chosen) PrintedYesterday(chosen, false);
         std::string message;
         {
             testing_support::FullDisk full;
-            try {
-                printer.PrintWindow("Form1");
-            } catch (const plat::Exception& e) {
-                message = e.message();
-            }
+            message = FailureOf(printer);
         }
         const std::string reason = "' could not be written (" + std::string(std::strerror(EFBIG)) + ").";
         if (target.chosen) {
             const QString named = target.throughLink ? dir.filePath("link.pdf") : chosen;  // as the user chose it
             EXPECT_EQ(message, "The form could not be printed: '" + named.toStdString() + reason);
             EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
-            EXPECT_EQ(Contents(chosen).toStdString(), before.toStdString());
+            EXPECT_EQ(Contents(chosen), kYesterdaysPrint);
         } else {
             const std::string start = "The form could not be printed: '" + dir.filePath("PCB Marvane ").toStdString();
             EXPECT_EQ(message.rfind(start, 0), 0u) << message;
@@ -235,25 +249,16 @@ TEST(QtPrinting, AReadOnlyPdfFileIsNotReplaced) {
         ASSERT_TRUE(dir.isValid());
         QtPrinter printer;
         const QString chosen = Prepare(printer, p, target, dir.path());
-        const QByteArray before = "%PDF-1.4 the form printed yesterday";
-        QFile old(chosen);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(before);
-        old.close();
-        ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        PrintedYesterday(chosen, true);
         std::string message;
         {
             testing_support::PermissionsBind bind;
-            try {
-                printer.PrintWindow("Form1");
-            } catch (const plat::Exception& e) {
-                message = e.message();
-            }
+            message = FailureOf(printer);
         }
         EXPECT_TRUE(message.ends_with("' could not be written (" + std::string(std::strerror(EACCES)) + ")."))
             << message;
         EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
-        EXPECT_EQ(Contents(chosen).toStdString(), before.toStdString());
+        EXPECT_EQ(Contents(chosen), kYesterdaysPrint);
     }
 }
 
