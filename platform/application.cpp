@@ -59,7 +59,10 @@ void Application::OpenShell(const std::string& target) {
     if (services_.shell) services_.shell->Open(target);
 }
 
+// What the settings store refused before (a kept lock, a full disk) gets its last
+// chance, as it does when the program ends by its main window.
 void Application::Exit(int code) {
+    if (services_.settings) services_.settings->WriteRefused();
     if (services_.process) services_.process->Exit(code);
     std::exit(code);
 }

@@ -87,9 +87,13 @@ std::string ResolveLinks(const std::string& path) {
     return current.string();
 }
 
-Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view content, mode_t newFileMode) {
+Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view content, mode_t newFileMode,
+                           ReadOnlyFile readOnly) {
     if (linkOrFile.empty()) return {ENOENT};
     const std::string path = ResolveLinks(linkOrFile);
+    if (readOnly == ReadOnlyFile::Refuse && ::access(path.c_str(), F_OK) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return {EACCES};
     const fs::path target(path);
     const fs::path folder = FolderOf(target);
     std::error_code created;

@@ -36,12 +36,17 @@ struct Replaced {
 // gives the path it points to); the path itself when it is no link.
 std::string ResolveLinks(const std::string& path);
 
+// What to do with a file in the way that the user may not write.
+enum class ReadOnlyFile { Replace, Refuse };
+
 // Writes `content` to a temporary file beside the file `path` names (a symbolic link is
 // written through to its target), syncs it and renames it over that file. Creates the
-// folder when it is missing. The new file keeps the permissions of
-// the file it replaces; a file that did not exist gets `newFileMode`, less the umask.
+// folder when it is missing. The new file keeps the permissions of the file it replaces;
+// a file that did not exist gets `newFileMode`, less the umask. A read-only file in the
+// way is replaced or, when asked, refused with EACCES, as writing into it would be.
 // On failure the temporary file is removed and nothing at `path` changes.
-Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600);
+Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600,
+                           ReadOnlyFile readOnly = ReadOnlyFile::Replace);
 
 // Whether ReplaceAtomically may put a new file at `path`: its folder takes new files.
 bool FolderTakesFiles(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -482,8 +483,10 @@ bool FileBackend::Commit(const Change& change) {
         return true;
     }
     const std::string content = Serialize(working);
-    if (content.size() > settings_file::kLargestFile) return false;  // it could not be read back
-    const atomic_file::Replaced replaced = atomic_file::ReplaceAtomically(target, content);
+    // A file past the largest could not be read back: it is not written.
+    const atomic_file::Replaced replaced = content.size() > settings_file::kLargestFile
+                                               ? atomic_file::Replaced{EFBIG}
+                                               : atomic_file::ReplaceAtomically(target, content);
     if (!replaced) {
         if (inHand && changed) {  // back to the file as it still is
             tableFile_.reset();

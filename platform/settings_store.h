@@ -35,6 +35,9 @@ public:
     virtual bool Write(const std::string& key, const std::string& name, const std::string& value) = 0;
     // Stored keys and values, spelled as first written.
     virtual SettingsSnapshot Snapshot() const { return {}; }
+    // Writes what the store refused before, where such values are kept; called a last
+    // time as the program ends.
+    virtual void WriteRefused() {}
     // Creates the keys and stores the values as one change: all of it or, on false,
     // nothing.
     virtual bool Import(const std::vector<std::string>& keys, const std::vector<SettingsValue>& values) = 0;
@@ -190,9 +193,8 @@ public:
     // store's value once it takes writes again.
     void EndStartup() { startingUp_ = false; }
 
-    // Writes what the store refused before: after each write it takes, and a last time
-    // as the program ends.
-    void WriteRefused();
+    // After each write the store takes, and a last time as the program ends.
+    void WriteRefused() override;
 
 private:
 

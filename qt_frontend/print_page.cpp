@@ -4,13 +4,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/atomic_file.h"
 #include "platform/exceptions.h"
@@ -49,17 +45,13 @@ void WritePdf(const QPixmap& picture, const QPrinter& printer) {
         }
         if (!drawn) throw plat::Exception("The form could not be printed: the page could not be drawn.");
     }
-    const std::string file = QFile::encodeName(path).toStdString();
     // A document the user made read-only is not replaced behind its back, though its
     // folder would let a new file take its name.
-    const std::string target = plat::atomic_file::ResolveLinks(file);
-    int error = ::access(target.c_str(), F_OK) == 0 && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0
-                    ? EACCES
-                    : 0;
-    if (!error)
-        error = plat::atomic_file::ReplaceAtomically(
-                    file, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), 0666)
-                    .error;
+    const int error = plat::atomic_file::ReplaceAtomically(
+                          QFile::encodeName(path).toStdString(),
+                          std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), 0666,
+                          plat::atomic_file::ReadOnlyFile::Refuse)
+                          .error;
     if (error)
         throw plat::Exception("The form could not be printed: '" + FromQt(path) + "' could not be written (" +
                               std::strerror(error) + ").");

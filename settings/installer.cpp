@@ -1,16 +1,14 @@
 #include "settings/installer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "app/model.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/settings_import.h"
 #include "settings/default_script.h"
@@ -19,29 +17,16 @@ namespace settings {
 
 namespace {
 
-// Writes the whole text or nothing: a file that could not be written to its end is
-// removed again. Only a regular file takes the script: a named pipe, a device or a link
-// to one in its place is refused and left as it is, and opening does not wait for a
-// pipe's reader.
+// Writes the whole text or nothing: the script takes the place of an earlier one only
+// once it is written whole, so a failed write leaves that one as it was. Only a regular
+// file (or a link to one) is replaced: a named pipe, a device or a link to one in its
+// place is refused and left as it is, and so is a script the user made read-only.
 bool WriteWholeFile(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
+    if (::stat(plat::atomic_file::ResolveLinks(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return false;
-    }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        std::remove(path.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return true;
-    std::remove(path.c_str());
-    return false;
+    return static_cast<bool>(
+        plat::atomic_file::ReplaceAtomically(path, text, 0666, plat::atomic_file::ReadOnlyFile::Refuse));
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {

@@ -272,10 +272,11 @@ TEST(DamagedSettings, FullDiskKeepsTheFileWholeAndTellsOnce) {
 
 // A lock that another process keeps (a copy stopped in a debugger, a lock left on a
 // network home) delays start-up by a bounded wait; the values are written once it is
-// freed, by the next change or else as the program ends.
+// freed, by the next change or else as the program ends, by File > Exit or its window.
 TEST(DamagedSettings, AHeldFolderLockLetsStartupEndAndLosesNothing) {
-    for (bool laterChange : {true, false}) {
-        SCOPED_TRACE(laterChange ? "a later change" : "the program's end");
+    enum class After { LaterChange, FileExit, WindowClosed };
+    for (After after : {After::LaterChange, After::FileExit, After::WindowClosed}) {
+        SCOPED_TRACE(static_cast<int>(after));
         TempDir dir;
         const std::string stored = InstalledFile({{"Program", "5"}, {"Derating", "2"}});
         WriteRaw(dir / "settings.ini", stored);
@@ -288,13 +289,16 @@ TEST(DamagedSettings, AHeldFolderLockLetsStartupEndAndLosesNothing) {
         EXPECT_EQ(ReadRaw(dir / "settings.ini"), stored);
 
         held.Release();
-        if (laterChange) {
+        if (after == After::LaterChange) {
             d->Select("RadioGroup6", 1);
             EXPECT_EQ(FailureBoxes(*d), 1u);
+        } else if (after == After::FileExit) {
+            EXPECT_THROW(d->Click("Exit1"), app::ExitRequested);
+        } else {
+            d.reset();
         }
-        d.reset();
-        EXPECT_EQ(ReadRaw(dir / "settings.ini"),
-                  InstalledFile({{"Program", "3"}, {"Derating", "2"}, {"Units", laterChange ? "1" : "0"}}));
+        const char* units = after == After::LaterChange ? "1" : "0";
+        EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile({{"Program", "3"}, {"Derating", "2"}, {"Units", units}}));
     }
 }
 

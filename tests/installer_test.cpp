@@ -2,17 +2,19 @@
 // current directory, imports them and ends the program only once they are in.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
 
 #include "driver_fixture.h"
+#include "full_disk.h"
+#include "permissions_bind.h"
 #include "settings/default_script.h"
 #include "temp_dir.h"
 
@@ -165,13 +167,16 @@ TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
 
 // Only a regular file takes the script: what else stands in its place is told, kept as it
 // is, and neither opening nor reading it back may wait for ever. A script cut short (a
-// full disk) is told the same way and removed.
+// full disk) is told the same way: no part of it is left, and an earlier script the user
+// kept there is as it was, as is one the user made read-only.
 TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
+    static const std::string kEarlier = "Windows Registry Editor Version 5.00\r\n\r\n; my own script, keep me\r\n";
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
         fs::file_type type;  // what is left in the script's place
         bool fullDisk = false;
+        bool plainUser = false;
     } cases[] = {
         {"named pipe without a reader", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          fs::file_type::fifo},
@@ -179,6 +184,14 @@ TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
          fs::file_type::symlink},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
         {"full disk", [](const fs::path&) {}, fs::file_type::not_found, true},
+        {"full disk over an earlier script", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << kEarlier; },
+         fs::file_type::regular, true},
+        {"read-only earlier script",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << kEarlier;
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
+         },
+         fs::file_type::regular, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,21 +203,22 @@ TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
         d->Click("ReinstallRegistryKeys1");
         const plat::SettingsSnapshot before = d->Store().Snapshot();
         d->Events().Clear();
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.fullDisk) {
-            rlimit tiny = saved;
-            tiny.rlim_cur = 100;  // files stop growing at 100 bytes
-            ::setrlimit(RLIMIT_FSIZE, &tiny);
-        }
-        const int code = RunAndExit(*d);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        const int code = [&] {
+            std::optional<testing_support::FullDisk> full;
+            std::optional<testing_support::PermissionsBind> plainUser;
+            if (c.fullDisk) full.emplace();
+            if (c.plainUser) plainUser.emplace();
+            return RunAndExit(*d);
+        }();
         EXPECT_EQ(code, -1);
         EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() +
                                                                 "'. The settings were not changed."});
         EXPECT_EQ(d->Store().Snapshot(), before);
         EXPECT_EQ(fs::symlink_status(place).type(), c.type);
+        if (c.type == fs::file_type::regular) {
+            EXPECT_EQ(FileText(place), kEarlier);
+        }
+        EXPECT_EQ((std::set<fs::path>{fs::directory_iterator(dir.path()), fs::directory_iterator()}).size(),
+                  c.type == fs::file_type::not_found ? 0u : 1u);
     }
 }

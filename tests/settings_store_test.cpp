@@ -373,6 +373,7 @@ TEST(FileBackend, AChangeThatWouldOutgrowTheReadableSizeIsRefused) {
     ASSERT_TRUE(backend.KeyExists("Software\\Big"));
     EXPECT_FALSE(backend.Write(kKey, "Program", "5"));
     EXPECT_EQ(ReadRaw(file), content);
+    EXPECT_EQ(backend.Read(kKey, "Program"), std::nullopt) << "the refused value is not taken";
     EXPECT_TRUE(FileBackend(file.string()).KeyExists("Software\\Big"));
 }
 
