@@ -384,15 +384,8 @@ bool FileBackend::IsTableFile(const settings_file::ReadResult& file) const {
            tableFile_->contentHash == ContentHash(file.content);
 }
 
-// The table of a file the store has read: the one in hand when the bytes are those it
-// came from, so that a large file left by another program is parsed once, not at
-// every change.
+// The table of a file the store has read, parsed.
 FileBackend::Loaded FileBackend::Load(const settings_file::ReadResult& file) const {
-    if (IsTableFile(file)) {
-        FileState state = *tableFile_;
-        state.identity = file.identity;
-        return {table_, state};
-    }
     Parsed parsed = Parse(file.content);
     const bool asWritten = parsed.clean && Serialize(parsed.table) == file.content;
     return {std::move(parsed.table),
@@ -443,7 +436,11 @@ const detail::SettingsTable& FileBackend::Current() const {
     const std::string target = atomic_file::ResolveLinks(path_);
     if (tableFile_ && atomic_file::Identify(target) == tableFile_->identity) return table_;
     settings_file::ReadResult file = settings_file::ReadFile(target);
-    if (file.state == settings_file::ReadState::Read) Take(Load(file));
+    if (file.state != settings_file::ReadState::Read) return table_;
+    // The same bytes under another identity (another copy wrote them again) are not
+    // parsed again: a large file left by another program is parsed once.
+    if (IsTableFile(file)) tableFile_->identity = file.identity;
+    else Take(Load(file));
     return table_;
 }
 
@@ -488,10 +485,7 @@ bool FileBackend::Commit(const Change& change) {
                                                ? atomic_file::Replaced{EFBIG}
                                                : atomic_file::ReplaceAtomically(target, content);
     if (!replaced) {
-        if (inHand && changed) {  // back to the file as it still is
-            tableFile_.reset();
-            Take(Load(file));
-        }
+        if (inHand && changed) Take(Load(file));  // back to the file as it still is
         return false;
     }
     if (!inHand) table_ = std::move(parsed.table);

@@ -57,11 +57,12 @@ void WritePdf(const QPixmap& picture, const QPrinter& printer) {
                               std::strerror(error) + ").");
 }
 
-}  // namespace
-
+// Whether `printer` writes a file instead of printing on paper.
 bool WritesFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
 }
+
+}  // namespace
 
 void PrintPage(const QPixmap& picture, QPrinter& printer) {
     if (WritesFile(printer)) {

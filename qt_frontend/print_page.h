@@ -6,9 +6,6 @@
 
 namespace qtfe {
 
-// Whether `printer` writes a file instead of printing on paper.
-bool WritesFile(const QPrinter& printer);
-
 // Prints `picture` as `printer` lays out its pages. A PDF is drawn in memory and then
 // replaces the file, so a full disk leaves no part of it behind. Throws plat::Exception
 // when the page does not come out, saying why.
