@@ -4,6 +4,7 @@
 #include <climits>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -61,7 +62,47 @@ mode_t CurrentUmask() {
     return 022;
 }
 
+// Where a process running as root makes a file or folder for a user (a run through
+// sudo on the user's own files), the new one takes the owner and group of the folder it
+// is made in; otherwise the user could not read or replace it again.
+int TakeFolderOwner(int fd, const fs::path& folder) {
+    if (::geteuid() != 0) return 0;
+    struct stat parent {};
+    if (::stat(folder.c_str(), &parent) != 0) return errno;
+    return ::fchown(fd, parent.st_uid, parent.st_gid) == 0 ? 0 : errno;
+}
+
 }  // namespace
+
+std::string Reason(int error) {
+    switch (error) {
+        case kNotARegularFile: return "it is not a regular file";
+        case kFolderLinkBroken: return "its folder is a symbolic link to nothing";
+        default: return std::strerror(error);
+    }
+}
+
+int CreateFolders(const std::string& folderText) {
+    fs::path folder(folderText);
+    while (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();  // "a/b/"
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
+    if (::lstat(folder.c_str(), &info) == 0) return S_ISLNK(info.st_mode) ? kFolderLinkBroken : ENOTDIR;
+    const fs::path parent = FolderOf(folder);
+    if (parent != folder)
+        if (int error = CreateFolders(parent.string())) return error;
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        // Another process may have made it meanwhile.
+        const int error = errno;
+        return error == EEXIST && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : error;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return 0;  // made, and no longer ours to own
+    const int error = TakeFolderOwner(fd, parent);
+    ::close(fd);
+    return error;
+}
 
 FileIdentity IdentityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, static_cast<long long>(info.st_mtim.tv_sec),
@@ -91,26 +132,31 @@ Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view conte
                            ReadOnlyFile readOnly) {
     if (linkOrFile.empty()) return {ENOENT};
     const std::string path = ResolveLinks(linkOrFile);
-    if (readOnly == ReadOnlyFile::Refuse && ::access(path.c_str(), F_OK) == 0 &&
-        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    // lstat, not open: opening a device can act (a tape rewinds), and a FIFO waits.
+    struct stat existing {};
+    const bool exists = ::lstat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) return {kNotARegularFile};
+    if (readOnly == ReadOnlyFile::Refuse && exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return {EACCES};
     const fs::path target(path);
     const fs::path folder = FolderOf(target);
-    std::error_code created;
-    fs::create_directories(folder, created);
-    if (created) return {created.value()};
+    if (int error = CreateFolders(folder.string())) return {error};
 
     std::string tempPath = (folder / (TemporaryPrefix(target) + std::string(kRandomPart))).string();
     int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) return {errno};
 
-    // mkostemp gives 0600: keep the replaced file's permissions, or give a new one its own.
-    struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
-                            ? existing.st_mode & 07777
-                            : newFileMode & ~CurrentUmask() & 07777;
     Replaced result;
-    if (mode != 0600 && ::fchmod(fd, mode) != 0) result.error = errno;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) result.error = errno;
+    // The owner first: a change of owner clears the set-id bits that the mode then gives.
+    if (!result.error && exists && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        result.error = errno;
+    if (!result.error && !exists) result.error = TakeFolderOwner(fd, folder);
+    // mkostemp gives 0600: keep the replaced file's permissions, or give a new one its own.
+    const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode & ~CurrentUmask() & 07777;
+    if (!result.error && mode != 0600 && ::fchmod(fd, mode) != 0) result.error = errno;
     if (!result.error) result.error = WriteAll(fd, content);
     if (!result.error && ::fsync(fd) != 0) result.error = errno;
     struct stat written {};

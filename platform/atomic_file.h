@@ -24,8 +24,14 @@ FileIdentity IdentityOf(const struct stat& info);
 // The identity of the file `path` names (links followed); nullopt when there is none.
 std::optional<FileIdentity> Identify(const std::string& path);
 
-// The outcome of a replace: `error` is the errno of the step that failed, 0 on success;
-// `identity` is the new file's.
+// Failures of a replace that have no errno of their own.
+constexpr int kNotARegularFile = -1;   // the name is taken by a FIFO, a device, a socket or a folder
+constexpr int kFolderLinkBroken = -2;  // a folder on the way is a symbolic link to nothing
+// The reason a replace failed, as a user reads it: strerror's text, or one of the above.
+std::string Reason(int error);
+
+// The outcome of a replace: `error` is the errno of the step that failed (or one of the
+// codes above), 0 on success; `identity` is the new file's.
 struct Replaced {
     int error = 0;
     FileIdentity identity{};
@@ -41,12 +47,21 @@ enum class ReadOnlyFile { Replace, Refuse };
 
 // Writes `content` to a temporary file beside the file `path` names (a symbolic link is
 // written through to its target), syncs it and renames it over that file. Creates the
-// folder when it is missing. The new file keeps the permissions of the file it replaces;
-// a file that did not exist gets `newFileMode`, less the umask. A read-only file in the
-// way is replaced or, when asked, refused with EACCES, as writing into it would be.
+// folder when it is missing. The new file keeps the permissions, owner and group of the
+// file it replaces (a replace that cannot keep them fails with EPERM); a file that did
+// not exist gets `newFileMode`, less the umask, and, in a process running as root, the
+// owner and group of its folder, so that a user's file stays the user's. Only a regular
+// file is ever replaced: anything else at `path` fails the replace with kNotARegularFile,
+// untouched and never opened. A read-only file in the way is replaced or, when asked,
+// refused with EACCES, as writing into it would be.
 // On failure the temporary file is removed and nothing at `path` changes.
 Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600,
                            ReadOnlyFile readOnly = ReadOnlyFile::Replace);
+
+// Creates the folder `folder` and any missing folder above it; 0 or the failure, as in
+// Replaced. Run as root, each folder it makes takes the owner and group of the one it is
+// made in.
+int CreateFolders(const std::string& folder);
 
 // Whether ReplaceAtomically may put a new file at `path`: its folder takes new files.
 bool FolderTakesFiles(const std::string& path);

@@ -23,7 +23,16 @@ fs::path FolderOf(const fs::path& target) {
 }  // namespace
 
 ReadResult ReadFile(const std::string& path) {
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    // The kind is known before the open: opening some devices acts on its own (a tape
+    // rewinds, a watchdog arms).
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? ReadState::Missing : ReadState::Unreadable, {}};
+    }
+    if (!S_ISREG(named.st_mode)) return {ReadState::Unreadable, {}};
+    // O_NONBLOCK: a FIFO put in the file's place since would otherwise wait for a writer
+    // for ever; what was opened is checked again below.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         bool missing = errno == ENOENT || errno == ENOTDIR;
@@ -53,8 +62,7 @@ ReadResult ReadFile(const std::string& path) {
 
 FolderLock::FolderLock(const std::string& filePath, bool createFolder, std::chrono::milliseconds patience) {
     const fs::path folder = FolderOf(fs::path(filePath));
-    std::error_code error;
-    if (createFolder) fs::create_directories(folder, error);
+    if (createFolder) atomic_file::CreateFolders(folder.string());
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     // A folder its owner may write but not list cannot be opened: a lock file in it stands
     // in, which every copy of the program in the same case takes.

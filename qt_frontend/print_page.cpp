@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,7 +53,7 @@ void WritePdf(const QPixmap& picture, const QPrinter& printer) {
                           .error;
     if (error)
         throw plat::Exception("The form could not be printed: '" + FromQt(path) + "' could not be written (" +
-                              std::strerror(error) + ").");
+                              plat::atomic_file::Reason(error) + ").");
 }
 
 // Whether `printer` writes a file instead of printing on paper.

@@ -1,10 +1,10 @@
 #include "settings/installer.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "app/model.h"
 #include "platform/application.h"
@@ -21,12 +21,12 @@ namespace {
 // once it is written whole, so a failed write leaves that one as it was. Only a regular
 // file (or a link to one) is replaced: a named pipe, a device or a link to one in its
 // place is refused and left as it is, and so is a script the user made read-only.
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    struct stat status {};
-    if (::stat(plat::atomic_file::ResolveLinks(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return false;
-    return static_cast<bool>(
-        plat::atomic_file::ReplaceAtomically(path, text, 0666, plat::atomic_file::ReadOnlyFile::Refuse));
+// Returns why it failed, or nothing.
+std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& text) {
+    const int error =
+        plat::atomic_file::ReplaceAtomically(path, text, 0666, plat::atomic_file::ReadOnlyFile::Refuse).error;
+    if (error) return plat::atomic_file::Reason(error);
+    return std::nullopt;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
@@ -64,8 +64,8 @@ TForm8::TForm8(app::Model& model)
 void TForm8::Button1Click() {
     plat::Application& app = App();
     const std::string& path = scriptPath_;
-    if (!WriteWholeFile(path, DefaultScriptText())) {
-        app.ShowMessage("Could not write '" + path + "'. The settings were not changed.");
+    if (const auto failure = WriteWholeFile(path, DefaultScriptText())) {
+        app.ShowMessage("Could not write '" + path + "' (" + *failure + "). The settings were not changed.");
         return;
     }
     std::string text;

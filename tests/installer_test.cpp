@@ -105,7 +105,8 @@ TEST(Installer, AFolderThatCannotBeWrittenChangesNothingAndKeepsRunning) {
     d->Events().Clear();
     EXPECT_EQ(RunAndExit(*d), -1);
     EXPECT_EQ(d->Events().Lines(),
-              std::vector<std::string>{"message: Could not write '/proc/Korveld_Reg.reg'. The settings were not changed."});
+              std::vector<std::string>{"message: Could not write '/proc/Korveld_Reg.reg' (No such file or directory). "
+                                       "The settings were not changed."});
     EXPECT_EQ(d->Store().Snapshot(), before);
     EXPECT_EQ(d->Query("visible", "Form8"), "true");
 }
@@ -158,7 +159,8 @@ TEST(Installer, TheScriptPathIsTheCurrentFolderOrElseTheBareName) {
     d->Events().Clear();
     EXPECT_EQ(RunAndExit(*d), -1);
     EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{
-                                       "message: Could not write 'Korveld_Reg.reg'. The settings were not changed."});
+                                       "message: Could not write 'Korveld_Reg.reg' (No such file or directory). "
+                                       "The settings were not changed."});
     EXPECT_EQ(d->Store().Snapshot(), before);
     if (!rootHadOne) {
         EXPECT_FALSE(fs::exists("/Korveld_Reg.reg"));
@@ -175,23 +177,25 @@ TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
         const char* what;
         std::function<void(const fs::path&)> make;
         fs::file_type type;  // what is left in the script's place
+        const char* reason;  // as the message gives it
         bool fullDisk = false;
         bool plainUser = false;
     } cases[] = {
         {"named pipe without a reader", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         fs::file_type::fifo},
+         fs::file_type::fifo, "it is not a regular file"},
         {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         fs::file_type::symlink},
-        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
-        {"full disk", [](const fs::path&) {}, fs::file_type::not_found, true},
+         fs::file_type::symlink, "it is not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory,
+         "it is not a regular file"},
+        {"full disk", [](const fs::path&) {}, fs::file_type::not_found, "File too large", true},
         {"full disk over an earlier script", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << kEarlier; },
-         fs::file_type::regular, true},
+         fs::file_type::regular, "File too large", true},
         {"read-only earlier script",
          [](const fs::path& p) {
              std::ofstream(p, std::ios::binary) << kEarlier;
              fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
          },
-         fs::file_type::regular, false, true},
+         fs::file_type::regular, "Permission denied", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,8 +215,8 @@ TEST(Installer, AScriptThatCannotBeWrittenWholeIsToldAndChangesNothing) {
             return RunAndExit(*d);
         }();
         EXPECT_EQ(code, -1);
-        EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() +
-                                                                "'. The settings were not changed."});
+        EXPECT_EQ(d->Events().Lines(), std::vector<std::string>{"message: Could not write '" + place.string() + "' (" +
+                                                                c.reason + "). The settings were not changed."});
         EXPECT_EQ(d->Store().Snapshot(), before);
         EXPECT_EQ(fs::symlink_status(place).type(), c.type);
         if (c.type == fs::file_type::regular) {

@@ -19,10 +19,13 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #include "settings/program_options.h"
@@ -260,6 +263,63 @@ TEST(QtPrinting, AReadOnlyPdfFileIsNotReplaced) {
         EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
         EXPECT_EQ(Contents(chosen), kYesterdaysPrint);
     }
+}
+
+// A FIFO or a device under the chosen PDF's name (or at the end of its link) is never
+// opened or replaced: a FIFO would hold the program until something read it, and as
+// root "/dev/null" chosen in Printer Setup would be replaced. The print fails and says why.
+TEST(QtPrinting, ANodeUnderThePdfsNameIsLeftAsItWas) {
+    struct Node {
+        const char* what;
+        std::function<int(const QByteArray&)> make;  // 0 on success
+        mode_t kind;
+    };
+    const Node nodes[] = {
+        {"named pipe", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600); }, S_IFIFO},
+        {"character device", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)); },
+         S_IFCHR},
+    };
+    for (const PdfTarget& target : kPdfTargets) {
+        if (!target.chosen) continue;
+        for (const Node& node : nodes) {
+            SCOPED_TRACE(std::string(target.name) + ", " + node.what);
+            Program p;
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            QtPrinter printer;
+            const QString chosen = Prepare(printer, p, target, dir.path());
+            const QByteArray path = QFile::encodeName(chosen);
+            if (node.make(path) != 0) {
+                std::cout << "skipped: a " << node.what << " cannot be made here (" << std::strerror(errno) << ")\n";
+                continue;
+            }
+            ::alarm(20);  // an open of the FIFO for writing would wait for a reader
+            const std::string message = FailureOf(printer);
+            ::alarm(0);
+            const QString named = target.throughLink ? dir.filePath("link.pdf") : chosen;
+            EXPECT_EQ(message, "The form could not be printed: '" + named.toStdString() +
+                                   "' could not be written (it is not a regular file).");
+            struct stat info {};
+            ASSERT_EQ(::lstat(path.constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & S_IFMT, node.kind);
+            EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
+        }
+    }
+}
+
+// A documents folder that is a link to a folder since removed is named as the reason.
+TEST(QtPrinting, ADocumentsFolderLinkToNothingIsTheReasonGiven) {
+    if (HasDefaultPrinter()) GTEST_SKIP() << "this machine has a printer: the form goes there";
+    Program p;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPrinter printer;
+    printer.Attach(p.views.get());
+    ASSERT_TRUE(QFile::link(dir.filePath("removed"), dir.filePath("Documents")));
+    printer.documentsDir = dir.filePath("Documents");
+    const std::string message = FailureOf(printer);
+    EXPECT_TRUE(message.ends_with(".pdf' could not be written (its folder is a symbolic link to nothing).")) << message;
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"Documents"});
 }
 
 // Runs `look` on the print dialog while its exec() shows it, then closes it. The timer
