@@ -16,14 +16,28 @@ constexpr const char* kStartStyle = "Charcoal HiRes";
 }  // namespace
 
 namespace {
-plat::Services WithSettings(plat::Services services, plat::SettingsBackend* settings) {
+plat::Services WithSettings(plat::Services services, plat::SettingsBackend* settings, plat::EventPump* pump) {
     services.settings = settings;
+    if (services.pump) services.pump = pump;
     return services;
+}
+
+// Said once, after the start-up that rewrote the file.
+std::string DamagedSettingsNotice(const std::string& copy) {
+    return "The settings file had lines that could not be read. A copy of it as it was is kept as '" + copy + "'.";
 }
 }  // namespace
 
+void Model::UserInputPump::ProcessMessages() {
+    plat::WorkingStore::UsersTurn turn(store_);
+    pump_->ProcessMessages();
+}
+
+void Model::UserInputPump::Sleep(int milliseconds) { pump_->Sleep(milliseconds); }
+
 Model::Model(plat::Services services)
-    : settings_(services.settings), app_(WithSettings(services, &settings_)) {
+    : settings_(services.settings), pump_(services.pump, settings_),
+      app_(WithSettings(services, &settings_, &pump_)) {
     // Math functions report their domain and range errors in a plain message box.
     plat::math::SetMathErrorReporter([this](const std::string& message) { app_.ShowMessage(message); });
 }
@@ -67,6 +81,7 @@ void Model::ShowMainWindow() {
         ~EndOfStartup() { store.EndStartup(); }
     } end{settings_};
     form1_->Show();
+    if (auto copy = settings_.TakeDamagedCopy()) app_.ShowMessage(DamagedSettingsNotice(*copy));
 }
 
 }  // namespace app

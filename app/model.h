@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
 #include "settings/kept_texts.h"
 
 namespace app {
@@ -46,7 +48,21 @@ public:
     std::string activeStyle;  // the visual style in force
 
 private:
+    // The pump hands over the user's input; what that input writes is the user's own
+    // change, also while the start-up still runs.
+    class UserInputPump : public plat::EventPump {
+    public:
+        UserInputPump(plat::EventPump* pump, plat::WorkingStore& store) : pump_(pump), store_(store) {}
+        void ProcessMessages() override;
+        void Sleep(int milliseconds) override;
+
+    private:
+        plat::EventPump* pump_;
+        plat::WorkingStore& store_;
+    };
+
     plat::WorkingStore settings_;  // before app_, which is handed it
+    UserInputPump pump_;
     plat::Application app_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<info_windows::TForm2> form2_;

@@ -51,12 +51,18 @@ public:
     std::tm now;
 };
 
+// `input`, when set, stands for what the user does while the program pumps its
+// messages; it is given how many times the pump ran before.
 class InstantPump : public plat::EventPump {
 public:
-    void ProcessMessages() override { ++processed; }
+    void ProcessMessages() override {
+        if (input) input(processed);
+        ++processed;
+    }
     void Sleep(int milliseconds) override { slept += milliseconds; }
     int processed = 0;
     long slept = 0;
+    std::function<void(int)> input;
 };
 
 // Logs "print: setup" and "print: FORM" when given a log; `pdf` stands for a machine

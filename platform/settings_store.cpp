@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -82,8 +83,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Undoes AppendEscaped; nullopt for an unknown or cut-off escape, a NUL, or an
-// unescaped character from `forbidden`.
+// Undoes AppendEscaped; nullopt for a NUL or an unescaped character from `forbidden`.
+// A backslash that starts none of the escapes is read as itself, as a file written by
+// hand has it in a key path ("[Software\Korvel PCB Design, Inc.\PCB Marvane]").
 std::optional<std::string> Unescape(std::string_view text, std::string_view forbidden) {
     std::string out;
     out.reserve(text.size());
@@ -94,22 +96,32 @@ std::optional<std::string> Unescape(std::string_view text, std::string_view forb
             out += c;
             continue;
         }
-        if (++i == text.size()) return std::nullopt;
+        if (i + 1 == text.size()) {
+            out += c;
+            break;
+        }
+        ++i;
         switch (text[i]) {
             case '\\': case '=': case '[': case ']': out += text[i]; break;
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
             case 't': out += '\t'; break;
             case 'x': {
-                if (i + 2 >= text.size()) return std::nullopt;
-                int high = HexDigit(text[i + 1]);
-                int low = HexDigit(text[i + 2]);
-                if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
+                int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+                int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+                if (high < 0 || low < 0 || (high == 0 && low == 0)) {
+                    out += '\\';
+                    --i;  // the "x" is read again as itself
+                    break;
+                }
                 out += static_cast<char>(high * 16 + low);
                 i += 2;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                out += '\\';
+                --i;  // what follows is read again on its own
+                break;
         }
     }
     return out;
@@ -165,7 +177,9 @@ Parsed Parse(std::string_view text) {
         if (line.front() == '[') {
             key.reset();
             std::optional<std::string> raw;
-            if (line.size() >= 2 && line.back() == ']') raw = Unescape(line.substr(1, line.size() - 2), "[]");
+            // The closing bracket ends the line and is no escaped "\]".
+            const std::string_view inner = line.substr(1);
+            if (FindUnescaped(inner, ']') + 1 == inner.size()) raw = Unescape(inner.substr(0, inner.size() - 1), "[]");
             if (raw) key = detail::SettingsTable::NormalizeKey(*raw);
             if (key) table.AddKey(*key);
             else clean = false;
@@ -420,7 +434,7 @@ std::string FileBackend::DefaultPath() {
         return (fs::path(configHome) / "marvane" / "settings.ini").string();
 
     std::string home;
-    if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
+    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] == '/') {
         home = env;
     } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
         home = user->pw_dir;
@@ -466,7 +480,10 @@ bool FileBackend::Commit(const Change& change) {
     Loaded parsed;
     if (exists && !inHand) parsed = Load(file);
     const bool clean = inHand ? tableFile_->clean : parsed.file.clean || !exists;
-    if (!clean && !atomic_file::ReplaceAtomically(target + ".bad", file.content)) return false;
+    if (!clean) {
+        if (!atomic_file::ReplaceAtomically(target + ".bad", file.content)) return false;
+        damagedCopy_ = target + ".bad";
+    }
     detail::SettingsTable& working = inHand ? table_ : parsed.table;
     const bool asWritten = inHand ? tableFile_->asWritten : parsed.file.asWritten;
     const bool changed = change(working);
@@ -526,7 +543,7 @@ bool WorkingStore::Write(const std::string& key, const std::string& name, const 
         WriteRefused();
         return true;
     }
-    if (startingUp_) {
+    if (startingUp_ && usersTurns_ == 0) {
         startupUnsaved_.Set(*normalized, name, value);
     } else {
         unsaved_.Set(*normalized, name, value);
@@ -562,6 +579,12 @@ bool WorkingStore::Import(const std::vector<std::string>& keys, const std::vecto
         }
     }
     return true;
+}
+
+std::optional<std::string> FileBackend::TakeDamagedCopy() { return std::exchange(damagedCopy_, std::nullopt); }
+
+std::optional<std::string> WorkingStore::TakeDamagedCopy() {
+    return stored_ ? stored_->TakeDamagedCopy() : std::nullopt;
 }
 
 bool WorkingStore::TakeFirstFailure() {

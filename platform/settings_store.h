@@ -38,6 +38,8 @@ public:
     // Writes what the store refused before, where such values are kept; called a last
     // time as the program ends.
     virtual void WriteRefused() {}
+    // Where a copy of a stored file that did not parse in full was kept since last asked.
+    virtual std::optional<std::string> TakeDamagedCopy() { return std::nullopt; }
     // Creates the keys and stores the values as one change: all of it or, on false,
     // nothing.
     virtual bool Import(const std::vector<std::string>& keys, const std::vector<SettingsValue>& values) = 0;
@@ -136,9 +138,12 @@ public:
     explicit FileBackend(std::string path);
 
     // $XDG_CONFIG_HOME/marvane/settings.ini, or $HOME/.config/marvane/settings.ini
-    // when XDG_CONFIG_HOME is unset, empty or relative.
+    // when XDG_CONFIG_HOME is unset, empty or relative; a HOME that is unset, empty or
+    // relative gives way to the user's home folder in the password database.
     static std::string DefaultPath();
     const std::string& Path() const { return path_; }
+    // A file that does not parse in full is kept as "<file>.bad" before it is rewritten.
+    std::optional<std::string> TakeDamagedCopy() override;
 
 protected:
     bool Commit(const Change& change) override;
@@ -164,6 +169,7 @@ private:
     std::string path_;
     mutable std::optional<FileState> tableFile_;  // where table_ came from; nullopt before any file
     bool lockStuck_ = false;  // the last change found the lock kept past its patience
+    std::optional<std::string> damagedCopy_;
 };
 
 // The program's view of a store: what the program writes is kept in memory
@@ -192,16 +198,30 @@ public:
     // From here on what the store refuses is the user's change, written over the
     // store's value once it takes writes again.
     void EndStartup() { startingUp_ = false; }
+    // While it lives, what is written comes from the user's own input (a tab clicked
+    // while the start-up still runs), whenever it comes.
+    class UsersTurn {
+    public:
+        explicit UsersTurn(WorkingStore& store) : store_(store) { ++store_.usersTurns_; }
+        ~UsersTurn() { --store_.usersTurns_; }
+        UsersTurn(const UsersTurn&) = delete;
+        UsersTurn& operator=(const UsersTurn&) = delete;
+
+    private:
+        WorkingStore& store_;
+    };
+
+    std::optional<std::string> TakeDamagedCopy() override;
 
     // After each write the store takes, and a last time as the program ends.
     void WriteRefused() override;
 
 private:
-
     SettingsBackend* stored_;
     detail::SettingsTable unsaved_;         // the user's keys and values the store did not take
     detail::SettingsTable startupUnsaved_;  // start-up's values the store did not take
     bool startingUp_ = true;
+    int usersTurns_ = 0;
     bool failureTaken_ = false;
 };
 

@@ -2,6 +2,8 @@
 // written: start-up always runs to its end and nothing stored is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -116,7 +118,14 @@ struct Case {
     bool writable;
     // Checked after start-up and a tab change, while the damage is still in force.
     std::function<void(const TempDir&, const fs::path&)> check;
+    bool damagedCopyTold = false;  // the user is told where the damaged file was kept
 };
+
+std::size_t DamagedCopyNotices(app::Driver& d, const fs::path& file) {
+    const std::string notice = "message: The settings file had lines that could not be read. A copy of it as it "
+                               "was is kept as '" + file.string() + ".bad'.";
+    return static_cast<std::size_t>(std::count(d.Events().Lines().begin(), d.Events().Lines().end(), notice));
+}
 
 TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
     const std::string stored = InstalledFile({{"Program", "5"}});
@@ -191,7 +200,8 @@ TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
          [](const TempDir& dir, const fs::path&) {
              EXPECT_EQ(ReadRaw(dir / "settings.ini.bad"),
                        std::string("\x00\x01garbage\n[unterminated\nProgram=5\n", 34));
-         }},
+         },
+         true},
         {"stale temporary files",
          [&](const TempDir& dir) {
              WriteRaw(dir / "settings.ini", stored);
@@ -245,12 +255,15 @@ TEST(DamagedSettings, StartupRunsToItsEndAndNothingStoredIsLost) {
         auto d = StartedOnFile(file);
         ExpectStartupFinished(*d, c.program);
         EXPECT_EQ(FailureBoxes(*d), c.writable ? 0u : 1u);
-        EXPECT_EQ(d->Events().Lines().size(), FailureBoxes(*d)) << d->Events().Lines().front();
+        EXPECT_EQ(DamagedCopyNotices(*d, file), c.damagedCopyTold ? 1u : 0u);
+        EXPECT_EQ(d->Events().Lines().size(), FailureBoxes(*d) + DamagedCopyNotices(*d, file))
+            << d->Events().Lines().front();
 
         // Later failures are silent and the program works on.
         d->Select("TabControl1", 3);
         EXPECT_EQ(d->Query("visible", "GroupBox7"), "true");
         EXPECT_EQ(FailureBoxes(*d), c.writable ? 0u : 1u);
+        EXPECT_EQ(DamagedCopyNotices(*d, file), c.damagedCopyTold ? 1u : 0u);
         EXPECT_EQ(WorkingValue(*d, "Program"), "3");
         if (c.check) c.check(dir, file);
     }
@@ -329,6 +342,68 @@ TEST(DamagedSettings, AFileUnreadableAtStartKeepsItsValuesOnceReadable) {
         EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile(expected));
         EXPECT_EQ(WorkingValue(*d, "Marvane_Theme"), "3");
     }
+}
+
+// The key written the way the installer's registry script writes it, with single
+// backslashes, as a user copies it into the file by hand.
+TEST(DamagedSettings, AFileWrittenByHandKeepsItsValues) {
+    TempDir dir;
+    WriteRaw(dir / "settings.ini",
+             "[SOFTWARE\\Korvel PCB Design, Inc.\\PCB Marvane]\r\nProgram=11\r\nDerating=2\r\nMarvane_Theme=3\r\n"
+             "Note=C:\\Boards\\x1\r\n");
+    auto d = StartedOnFile(dir / "settings.ini");
+    ExpectStartupFinished(*d, "11");
+    EXPECT_TRUE(d->Events().Lines().empty()) << d->Events().Lines().front();
+    EXPECT_EQ(d->Query("index", "Form6.RadioGroup2"), "2");
+    EXPECT_FALSE(fs::exists(dir / "settings.ini.bad"));
+    plat::FileBackend onDisk((dir / "settings.ini").string());
+    for (const auto& [name, value] : std::map<std::string, std::string>{
+             {"Program", "11"}, {"Derating", "2"}, {"Marvane_Theme", "3"}, {"Note", "C:\\Boards\\x1"}})
+        EXPECT_EQ(onDisk.Read(settings::kSettingsKey, name), value) << name;
+    // Rewritten in the store's own layout, which reads back the same.
+    EXPECT_NE(ReadRaw(dir / "settings.ini").find("[SOFTWARE\\\\Korvel PCB Design, Inc.\\\\PCB Marvane]\n"),
+              std::string::npos);
+}
+
+// A change that waits on a kept lock is bounded: once the lock was kept past the
+// store's patience, later changes give up at once instead of slowing every click.
+TEST(DamagedSettings, ALockKeptPastItsPatienceHoldsLaterChangesOnlyBriefly) {
+    using Clock = std::chrono::steady_clock;
+    TempDir dir;
+    WriteRaw(dir / "settings.ini", InstalledFile());
+    NoHang noHang(60);
+    HeldFolderLock held(dir.path());
+    plat::FileBackend store((dir / "settings.ini").string());
+    auto start = Clock::now();
+    EXPECT_FALSE(store.Write(settings::kSettingsKey, "Program", "3"));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    for (const char* program : {"4", "5"}) {
+        start = Clock::now();
+        EXPECT_FALSE(store.Write(settings::kSettingsKey, "Program", program));
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+    }
+    held.Release();
+    EXPECT_TRUE(store.Write(settings::kSettingsKey, "Program", "6"));
+}
+
+// What the user does while the splash still runs is the user's own change: chosen under
+// a kept lock, it is written as the program ends, over the calculator the file held.
+TEST(DamagedSettings, AChangeMadeDuringTheSplashIsTheUsersOwn) {
+    TempDir dir;
+    WriteRaw(dir / "settings.ini", InstalledFile({{"Program", "17"}}));
+    NoHang noHang(60);
+    HeldFolderLock held(dir.path());
+    app::DriverOptions options;
+    options.storePath = (dir / "settings.ini").string();
+    auto d = std::make_unique<app::Driver>(options);
+    d->Pump().input = [&](int pumped) {
+        if (pumped == 50) d->Select("TabControl1", 11);
+    };
+    d->Start();
+    EXPECT_EQ(d->Query("index", "TabControl1"), "11");
+    held.Release();
+    d.reset();
+    EXPECT_EQ(ReadRaw(dir / "settings.ini"), InstalledFile({{"Program", "11"}}));
 }
 
 TEST(DamagedSettings, TwoRunningCopiesKeepEachOthersValues) {

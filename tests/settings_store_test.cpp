@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +16,11 @@
 #include <string>
 
 #include <locale.h>
+#include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "platform/exceptions.h"
 #include "platform/settings_file.h"
@@ -377,6 +384,36 @@ TEST(FileBackend, AChangeThatWouldOutgrowTheReadableSizeIsRefused) {
     EXPECT_TRUE(FileBackend(file.string()).KeyExists("Software\\Big"));
 }
 
+// Whether anything opened `path` while `action` ran, as the kernel reports opens.
+bool OpenedDuring(const fs::path& path, const std::function<void()>& action) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0) throw std::runtime_error("inotify");
+    action();
+    alignas(inotify_event) char events[4096];
+    const bool opened = ::read(watch, events, sizeof events) > 0;
+    ::close(watch);
+    return opened;
+}
+
+// Opening some devices acts on its own (a tape rewinds, a watchdog arms): what is not a
+// regular file in the settings file's place is never opened, at start or at a change.
+TEST(SettingsFile, ANodeInTheFilesPlaceIsNeverOpened) {
+    TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    const bool device = ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (!device) {
+        std::cout << "a device cannot be made here (" << std::strerror(errno) << "): a named pipe stands in\n";
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
+    EXPECT_FALSE(OpenedDuring(file, [&] {
+        FileBackend backend(file.string());
+        EXPECT_FALSE(backend.KeyExists(kKey));
+        EXPECT_FALSE(backend.Write(kKey, "Program", "3"));
+    }));
+    EXPECT_EQ(plat::settings_file::ReadFile(file.string()).state, plat::settings_file::ReadState::Unreadable);
+    EXPECT_FALSE(fs::is_regular_file(file));
+}
+
 // Running copies take turns even where the folder cannot be listed, only written to.
 TEST(FolderLock, AFolderThatCannotBeListedIsLockedAllTheSame) {
     TempDir dir;
@@ -436,29 +473,46 @@ TEST(FileBackend, GarbledLinesAreSkipped) {
     WriteRaw(file, content);
 
     FileBackend backend(file.string());
-    EXPECT_EQ(backend.Snapshot(),
-              (SettingsSnapshot{{"Software\\Good",
-                                 {{"Units", "1"}, {"Program", "17"}, {"Tail", "A~"}, {"Last", "no newline"}}}}));
+    // A backslash that starts no escape is read as itself.
+    EXPECT_EQ(backend.Snapshot(), (SettingsSnapshot{{"Software\\Good",
+                                                     {{"Units", "1"},
+                                                      {"Bad", "unknown \\q escape"},
+                                                      {"Cut", "ends in \\"},
+                                                      {"Hex", "\\x4"},
+                                                      {"Nul", "\\x00"},
+                                                      {"Program", "17"},
+                                                      {"Tail", "A~"},
+                                                      {"Last", "no newline"}}}}));
 }
 
 // ---- Default location -------------------------------------------------------
 
+// A relative XDG_CONFIG_HOME or HOME would move the settings with the folder the
+// program is started from: each gives way to the next place instead.
 TEST(FileBackend, DefaultPathFollowsXdgConfigHome) {
-    EnvOverride home("HOME", "/home/tester");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string fromPasswd = std::string(user->pw_dir) + "/.config/marvane/settings.ini";
     struct Case {
+        const char* home;
         const char* xdg;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
-        {"/xdg/config", "/xdg/config/marvane/settings.ini"},
-        {"/xdg/config/", "/xdg/config/marvane/settings.ini"},
-        {"", "/home/tester/.config/marvane/settings.ini"},
-        {nullptr, "/home/tester/.config/marvane/settings.ini"},
-        {"relative/config", "/home/tester/.config/marvane/settings.ini"},
+        {"/home/tester", "/xdg/config", "/xdg/config/marvane/settings.ini"},
+        {"/home/tester", "/xdg/config/", "/xdg/config/marvane/settings.ini"},
+        {"/home/tester", "", "/home/tester/.config/marvane/settings.ini"},
+        {"/home/tester", nullptr, "/home/tester/.config/marvane/settings.ini"},
+        {"/home/tester", "relative/config", "/home/tester/.config/marvane/settings.ini"},
+        {"relative/home", nullptr, fromPasswd},
+        {".", "relative/config", fromPasswd},
+        {"", nullptr, fromPasswd},
+        {"relative/home", "/xdg/config", "/xdg/config/marvane/settings.ini"},
     };
     for (const Case& c : cases) {
+        EnvOverride home("HOME", c.home);
         EnvOverride xdg("XDG_CONFIG_HOME", c.xdg);
-        EXPECT_EQ(FileBackend::DefaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(FileBackend::DefaultPath(), c.expected) << c.home << " " << (c.xdg ? c.xdg : "(unset)");
     }
 }
 
