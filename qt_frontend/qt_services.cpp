@@ -71,6 +71,17 @@ void QtMessages::ShowException(const std::string& caption, const std::string& te
 
 // ---- shell, clock, pump ----------------------------------------------------------
 
+namespace {
+
+// The desktop's opener, through Qt; on a platform whose plugin opens nothing (the
+// offscreen one), xdg-open itself, which Qt would have asked on a desktop.
+void OpenWithDesktop(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
+}  // namespace
+
 void DesktopShell::Open(const std::string& target) {
     // The system calculator and text editor are asked for by their Windows names.
     if (target == "calc.exe" || target == "notepad.exe") {
@@ -85,16 +96,13 @@ void DesktopShell::Open(const std::string& target) {
     const QString what = ToQt(target);
     const QUrl url(what);
     if (url.isValid() && url.scheme().size() > 1) {
-        QDesktopServices::openUrl(url);
+        OpenWithDesktop(url);
         return;
     }
-    const QFileInfo file(what);
-    if (file.exists() && !file.isExecutable()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-        return;
-    }
-    // A program that does not start is not an error of the program that asked.
-    QProcess::startDetached(what, {});
+    // A document goes to the desktop's opener whatever its mode bits say: on a FAT or
+    // NTFS mount, or after a "chmod -R 755", every file looks like a program, and a file
+    // named as a document is never run. What cannot be opened fails silently.
+    OpenWithDesktop(QUrl::fromLocalFile(QFileInfo(what).absoluteFilePath()));
 }
 
 std::tm SystemClock::Now() const {
