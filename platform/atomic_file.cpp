@@ -115,15 +115,35 @@ std::optional<FileIdentity> Identify(const std::string& path) {
     return IdentityOf(info);
 }
 
+namespace {
+
+// Run as root, a user's link is followed only to what that user owns (or, where nothing
+// is there yet, into a folder the user owns), as the kernel's protected_symlinks has it
+// in shared folders: a link in the user's settings folder cannot make root replace a
+// system file, or copy one out to the user.
+bool MayFollow(const fs::path& link, const fs::path& target) {
+    if (::geteuid() != 0) return true;
+    struct stat linkInfo {}, targetInfo {};
+    if (::lstat(link.c_str(), &linkInfo) != 0) return false;
+    if (linkInfo.st_uid == 0) return true;
+    if (::lstat(target.c_str(), &targetInfo) == 0) return targetInfo.st_uid == linkInfo.st_uid;
+    return ::stat(FolderOf(target).c_str(), &targetInfo) == 0 && targetInfo.st_uid == linkInfo.st_uid;
+}
+
+}  // namespace
+
 std::string ResolveLinks(const std::string& path) {
     fs::path current(path);
-    // The kernel's own limit on links in a row; a loop ends as a path that fails to open.
+    // The kernel's own limit on links in a row; a loop ends as a link, which no reader or
+    // writer here follows.
     for (int hops = 0; hops < 40; ++hops) {
         std::error_code error;
         if (!fs::is_symlink(current, error)) break;
         fs::path target = fs::read_symlink(current, error);
         if (error) break;
-        current = target.is_absolute() ? target : FolderOf(current) / target;
+        target = target.is_absolute() ? target : FolderOf(current) / target;
+        if (!MayFollow(current, target)) break;
+        current = target;
     }
     return current.string();
 }

@@ -39,7 +39,9 @@ struct Replaced {
 };
 
 // The file a path names once symbolic links are followed (a dangling link
-// gives the path it points to); the path itself when it is no link.
+// gives the path it points to); the path itself when it is no link. Where a link is not
+// followed (a loop; run as root, a user's link to what the user does not own) the path
+// ends at that link, which ReplaceAtomically refuses as no regular file.
 std::string ResolveLinks(const std::string& path);
 
 // What to do with a file in the way that the user may not write.

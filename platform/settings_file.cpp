@@ -26,14 +26,14 @@ ReadResult ReadFile(const std::string& path) {
     // The kind is known before the open: opening some devices acts on its own (a tape
     // rewinds, a watchdog arms).
     struct stat named {};
-    if (::stat(path.c_str(), &named) != 0) {
+    if (::lstat(path.c_str(), &named) != 0) {
         bool missing = errno == ENOENT || errno == ENOTDIR;
         return {missing ? ReadState::Missing : ReadState::Unreadable, {}};
     }
     if (!S_ISREG(named.st_mode)) return {ReadState::Unreadable, {}};
     // O_NONBLOCK: a FIFO put in the file's place since would otherwise wait for a writer
     // for ever; what was opened is checked again below.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         bool missing = errno == ENOENT || errno == ENOTDIR;
         return {missing ? ReadState::Missing : ReadState::Unreadable, {}};

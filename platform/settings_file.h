@@ -19,10 +19,11 @@ struct ReadResult {
     std::string content;                    // when Read
     atomic_file::FileIdentity identity{};   // when Read: the state of the file read
 };
-// Missing: nothing there (or a folder on the way is missing); Unreadable: something
-// is there but cannot be read as a regular file (a folder, a FIFO, a device, no
-// permission, a read error, a file past kLargestFile). Never waits: a FIFO is opened
-// without blocking.
+// `path` has its links resolved (atomic_file::ResolveLinks): a link left at its end is
+// not followed. Missing: nothing there (or a folder on the way is missing); Unreadable:
+// something is there but cannot be read as a regular file (a folder, a FIFO, a device,
+// a link, no permission, a read error, a file past kLargestFile). Never opens what is
+// not a regular file, and never waits.
 ReadResult ReadFile(const std::string& path);
 
 // An exclusive advisory lock on the folder of a file, held for its lifetime. Waits at

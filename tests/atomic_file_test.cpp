@@ -154,6 +154,39 @@ TEST(AtomicFile, RootKeepsAUsersFilesTheUsers) {
     }
 }
 
+// Run as root on a user's settings, a link the user made is followed only to the user's
+// own file: one to a system file is neither read (its copy would go to the user) nor
+// replaced.
+TEST(AtomicFile, RootFollowsAUsersLinkOnlyToTheUsersOwnFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: it follows a user's link as root";
+    testing_support::TempDir dir;
+    const fs::path home = dir / "home";
+    fs::create_directory(home);
+    ASSERT_EQ(::chown(home.c_str(), kUser, kGroup), 0);
+    const std::string system = "root:secret\n[no key\n";
+    std::ofstream(dir / "shadow") << system;
+    ASSERT_EQ(::chmod((dir / "shadow").c_str(), 0600), 0);
+    std::ofstream(home / "own.ini") << "[Software\\\\Test]\nUnits=0\n";
+    ASSERT_EQ(::chown((home / "own.ini").c_str(), kUser, kGroup), 0);
+
+    for (const char* target : {"../shadow", "own.ini"}) {
+        SCOPED_TRACE(target);
+        const fs::path link = home / "settings.ini";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        ASSERT_EQ(::lchown(link.c_str(), kUser, kGroup), 0);
+        plat::FileBackend store(link.string());
+        const bool own = std::string(target) == "own.ini";
+        EXPECT_EQ(store.Read("Software\\Test", "Units").has_value(), own);
+        EXPECT_EQ(store.Write("Software\\Test", "Units", "1"), own);
+        EXPECT_EQ(af::ReplaceAtomically(link.string(), "%PDF-").error == 0, own);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_EQ(ReadRaw(dir / "shadow"), system);
+    EXPECT_EQ(ReadRaw(home / "own.ini"), "%PDF-");
+    EXPECT_FALSE(fs::exists(home / "settings.ini.bad"));
+}
+
 // A plain user's replace that could not keep the file's group (one the user is not in)
 // is refused rather than taking the file over.
 TEST(AtomicFile, AReplaceThatCannotKeepTheOwnerIsRefused) {
