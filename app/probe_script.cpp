@@ -51,6 +51,14 @@ bool Either(const std::string& word, const char* first, const char* second) {
     throw std::invalid_argument("'" + word + "' is neither " + first + " nor " + second);
 }
 
+// The locale's decimal separator as the script gives it: a radix character some locale
+// has. The program reads "," as the decimal comma and any other as ".", so a word, a
+// digit or a sign would only hide a mistake in the script.
+std::string DecimalSeparator(const std::string& word) {
+    if (word == "." || word == "," || word == "\u066B") return word;  // U+066B: ps_AF's radix
+    throw std::invalid_argument("'" + word + "' is not a decimal separator (one of . , \u066B)");
+}
+
 // The directory the program takes as current: the one given, or a fresh temporary
 // folder removed at the end. The probe's own is restored at the end.
 class WorkingDirectory {
@@ -157,7 +165,7 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
                     continue;
                 }
                 if (c.verb == "decimal") {
-                    options.decimal = c.control;
+                    options.decimal = DecimalSeparator(c.control);
                     continue;
                 }
                 if (c.verb == "cwd") {

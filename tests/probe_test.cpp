@@ -113,6 +113,30 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
     }
 }
 
+// The locale's decimal separator is a radix character some locale has; anything else is
+// the script's mistake, told and ignored: the separator given before it stays.
+TEST(Probe, DecimalSeparators) {
+    struct Case {
+        const char* separator;
+        const char* flag;  // the decimal-comma flag the program starts with
+    };
+    for (const Case& c : {Case{".", "0"}, Case{",", "1"}, Case{"\u066B", "0"}}) {
+        SCOPED_TRACE(c.separator);
+        int status = 1;
+        EXPECT_EQ(RunScript(std::string("decimal ") + c.separator + "\nstart\ncaption Label165\n", &status),
+                  std::string("Label165 = ") + c.flag + "\n");
+        EXPECT_EQ(status, 0);
+    }
+    for (const char* bad : {"ab", "5", "a", "-", "+", ",,", ".5", "\xc2\xa0", "\u066C"}) {
+        SCOPED_TRACE(bad);
+        int status = 0;
+        EXPECT_EQ(RunScript(std::string("decimal ,\ndecimal ") + bad + "\nstart\ncaption Label165\n", &status),
+                  std::string("probe: decimal ") + bad + ": '" + bad +
+                      "' is not a decimal separator (one of . , \u066B)\nLabel165 = 1\n");
+        EXPECT_EQ(status, 1);
+    }
+}
+
 // A window that is hidden, or held disabled by another, cannot be closed by its title bar:
 // closing the hidden About window must not free the main window the references hold.
 TEST(Probe, ClosingAHiddenOrDisabledWindowDoesNothing) {
