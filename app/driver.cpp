@@ -43,7 +43,9 @@ plat::Control& Driver::Find(const std::string& ref) const {
     return *c;
 }
 
-void Driver::Act(const std::function<void()>& action) { model_->App().Dispatch(action); }
+void Driver::Act(const std::function<void()>& action) {
+    if (!actionsStopped_) model_->App().Dispatch(action);
+}
 
 void Driver::Type(const std::string& ref, const std::string& text) {
     if (auto* combo = dynamic_cast<plat::ComboBox*>(&Find(ref))) {

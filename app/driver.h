@@ -69,8 +69,12 @@ public:
 
     // Runs `action` as one event: an error that escapes it is shown.
     void Act(const std::function<void()>& action);
+    // Once the program has ended itself nothing of it runs: an action is still checked
+    // (its control, its kind, its item) so that a script's mistake is told, but not run.
+    void StopActions() { actionsStopped_ = true; }
 
 private:
+    bool actionsStopped_ = false;
 
     EventLog log_;
     RecordingMessages messages_{log_};

@@ -51,6 +51,14 @@ bool Either(const std::string& word, const char* first, const char* second) {
     throw std::invalid_argument("'" + word + "' is neither " + first + " nor " + second);
 }
 
+// The locale's decimal separator as the script gives it: a radix character some locale
+// has. The program reads "," as the decimal comma and any other as ".", so a word, a
+// digit or a sign would only hide a mistake in the script.
+std::string DecimalSeparator(const std::string& word) {
+    if (word == "." || word == "," || word == "\u066B") return word;  // U+066B: ps_AF's radix
+    throw std::invalid_argument("'" + word + "' is not a decimal separator (one of . , \u066B)");
+}
+
 // The directory the program takes as current: the one given, or a fresh temporary
 // folder removed at the end. The probe's own is restored at the end.
 class WorkingDirectory {
@@ -157,7 +165,7 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
                     continue;
                 }
                 if (c.verb == "decimal") {
-                    options.decimal = c.control;
+                    options.decimal = DecimalSeparator(c.control);
                     continue;
                 }
                 if (c.verb == "cwd") {
@@ -173,10 +181,14 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
                 continue;
             }
             Driver& d = *driver;
-            if (ended && c.verb != "stored") continue;  // as before: nothing runs once it has ended
             if (c.verb == "start" || c.verb == "store" || c.verb == "nostore" || c.verb == "decimal" || c.verb == "cwd")
                 throw std::invalid_argument("'" + c.verb + "' after start");
-            if (c.verb == "answer") d.AnswerNext(Either(c.control, "yes", "no"));
+            // Once the program has ended, each line is checked as before but only the store
+            // is read: the driver runs no action and a query prints nothing.
+            if (c.verb == "answer") {
+                const bool yes = Either(c.control, "yes", "no");
+                if (!ended) d.AnswerNext(yes);
+            }
             else if (c.verb == "type") d.Type(c.control, c.rest);
             else if (c.verb == "enter") d.Enter(c.control);
             else if (c.verb == "click") d.Click(c.control);
@@ -193,12 +205,13 @@ int RunProbeScript(std::istream& in, std::ostream& out) {
             } else if (queries.count(c.verb)) {
                 // Read first: a query that fails prints only its error line.
                 const std::string value = d.Query(c.verb, c.control);
-                out << c.control << " = " << value << '\n';
+                if (!ended) out << c.control << " = " << value << '\n';
             }
             else throw std::invalid_argument("unknown command '" + c.verb + "'");
         } catch (const ExitRequested& e) {
             out << "exit: " << e.code << '\n';
             ended = true;
+            if (driver) driver->StopActions();
         } catch (const std::exception& e) {
             out << "probe: " << line << ": " << e.what() << '\n';
             status = 1;

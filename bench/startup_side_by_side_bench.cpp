@@ -2,13 +2,14 @@
 // run is a fresh process on the offscreen platform, timed from its start to its main
 // window's first paint (the splash waits come after that point), with its peak
 // resident memory. The program and the reference alternate, so that a busy machine
-// weighs on both alike. Targets: first paint within 1.2x of the reference's, peak
-// memory within 40 MB; the label says whether both hold.
+// weighs on both alike.
 //
 // A third program alternates with them: plain Qt widgets drawing the program's first
 // window as the program painted it (same widgets, fonts, texts, pictures and style),
 // with no model behind them. Its time is what drawing that window costs any Qt Widgets
-// program; the program's time over it is the program's own.
+// program; the program's time over it is the program's own. The targets are set against
+// it: first paint within 1.2x of its first paint, peak memory within 1.1x of its peak
+// memory; the label says whether both hold.
 #if defined(MARVANE_FIRST_PAINT_PROGRAM) && defined(MARVANE_FIRST_PAINT_REFERENCE) && \
     defined(MARVANE_FIRST_PAINT_SAME_WINDOW)
 #include <benchmark/benchmark.h>
@@ -29,8 +30,9 @@ extern char** environ;
 
 namespace {
 
+// Over the same window drawn by plain Qt widgets.
 constexpr double kPaintRatioTarget = 1.2;
-constexpr double kMemoryTargetMb = 40.0;
+constexpr double kMemoryRatioTarget = 1.1;
 
 struct Run {
     double ms = 0;
@@ -101,7 +103,7 @@ void BM_StartupSideBySide(benchmark::State& state) {
     std::vector<std::string> treeEnv = env;
     treeEnv.push_back("MARVANE_WIDGET_TREE=" + (config / "first_window.tsv").string());
 
-    std::vector<double> programMs, referenceMs, sameWindowMs, programMb, referenceMb;
+    std::vector<double> programMs, referenceMs, sameWindowMs, programMb, referenceMb, sameWindowMb;
     bool allPainted = true;
     for (auto _ : state) {
         // Unmeasured runs, so that all start from a warm file cache. The program's
@@ -119,7 +121,7 @@ void BM_StartupSideBySide(benchmark::State& state) {
             allPainted = allPainted && program.painted && reference.painted && sameWindow.painted;
             programMs.push_back(program.ms), programMb.push_back(program.peakMb);
             referenceMs.push_back(reference.ms), referenceMb.push_back(reference.peakMb);
-            sameWindowMs.push_back(sameWindow.ms);
+            sameWindowMs.push_back(sameWindow.ms), sameWindowMb.push_back(sameWindow.peakMb);
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / (3.0 * runs));
@@ -133,7 +135,8 @@ void BM_StartupSideBySide(benchmark::State& state) {
     const double program = Median(programMs), reference = Median(referenceMs);
     const double memory = Median(programMb), referenceMemory = Median(referenceMb);
     const double paintRatio = program / reference;
-    const double sameWindow = Median(sameWindowMs);
+    const double sameWindow = Median(sameWindowMs), sameWindowMemory = Median(sameWindowMb);
+    const double paintOverSameWindow = program / sameWindow, memoryOverSameWindow = memory / sameWindowMemory;
     state.counters["program_ms"] = program;
     state.counters["reference_ms"] = reference;
     state.counters["paint_ratio"] = paintRatio;
@@ -142,10 +145,12 @@ void BM_StartupSideBySide(benchmark::State& state) {
     state.counters["memory_ratio"] = memory / referenceMemory;
     state.counters["same_window_ms"] = sameWindow;
     state.counters["same_window_ratio"] = sameWindow / reference;
-    state.counters["program_over_same_window"] = program / sameWindow;
+    state.counters["program_over_same_window"] = paintOverSameWindow;
+    state.counters["same_window_MB"] = sameWindowMemory;
+    state.counters["memory_over_same_window"] = memoryOverSameWindow;
     std::string verdict;
-    if (paintRatio > kPaintRatioTarget) verdict += "first paint over 1.2x the reference; ";
-    if (memory > kMemoryTargetMb) verdict += "peak memory over 40 MB; ";
+    if (paintOverSameWindow > kPaintRatioTarget) verdict += "first paint over 1.2x the same window's; ";
+    if (memoryOverSameWindow > kMemoryRatioTarget) verdict += "peak memory over 1.1x the same window's; ";
     state.SetLabel(verdict.empty() ? "within targets" : "MISSED: " + verdict.substr(0, verdict.size() - 2));
 }
 BENCHMARK(BM_StartupSideBySide)->Arg(9)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

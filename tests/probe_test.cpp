@@ -113,6 +113,66 @@ TEST(Probe, BadArgumentsAreToldAndChangeNothing) {
     }
 }
 
+// The locale's decimal separator is a radix character some locale has; anything else is
+// the script's mistake, told and ignored: the separator given before it stays.
+TEST(Probe, DecimalSeparators) {
+    struct Case {
+        const char* separator;
+        const char* flag;  // the decimal-comma flag the program starts with
+    };
+    for (const Case& c : {Case{".", "0"}, Case{",", "1"}, Case{"\u066B", "0"}}) {
+        SCOPED_TRACE(c.separator);
+        int status = 1;
+        EXPECT_EQ(RunScript(std::string("decimal ") + c.separator + "\nstart\ncaption Label165\n", &status),
+                  std::string("Label165 = ") + c.flag + "\n");
+        EXPECT_EQ(status, 0);
+    }
+    for (const char* bad : {"ab", "5", "a", "-", "+", ",,", ".5", "\xc2\xa0", "\u066C"}) {
+        SCOPED_TRACE(bad);
+        int status = 0;
+        EXPECT_EQ(RunScript(std::string("decimal ,\ndecimal ") + bad + "\nstart\ncaption Label165\n", &status),
+                  std::string("probe: decimal ") + bad + ": '" + bad +
+                      "' is not a decimal separator (one of . , \u066B)\nLabel165 = 1\n");
+        EXPECT_EQ(status, 1);
+    }
+}
+
+// Once the program has ended itself the lines after it still run their checks: a bad one
+// is told as before the end, a good one is passed over (its action does not run).
+TEST(Probe, LinesAfterTheEndAreCheckedButNotRun) {
+    struct Case {
+        const char* line;
+        const char* error;  // nullptr: a good line, passed over in silence
+    };
+    for (const Case& c : {
+             Case{"text NoSuchControl", "no control NoSuchControl"},
+             Case{"click NoSuch", "no control NoSuch"},
+             Case{"enter Form6.NoSuch", "no control Form6.NoSuch"},
+             Case{"select TabControl1 20", "TabControl1 has no item 20"},
+             Case{"choose Form6.cbxVclStyles 5", "Form6.cbxVclStyles has no item 5"},
+             Case{"select TabControl1 abc", "'abc' is not a whole number"},
+             Case{"close Form99", "no window Form99"},
+             Case{"type Label1 5", "Label1 (Label) does not take this command"},
+             Case{"items GroupBox2", "cannot read items of GroupBox2"},
+             Case{"answer maybe", "'maybe' is neither yes nor no"},
+             Case{"frobnicate X", "unknown command 'frobnicate'"},
+             Case{"start", "'start' after start"},
+             Case{"select TabControl1 5", nullptr},
+             Case{"click About1", nullptr},
+             Case{"text Edit1", nullptr},
+             Case{"answer yes", nullptr},
+             Case{"tick", nullptr},
+         }) {
+        SCOPED_TRACE(c.line);
+        int status = 0;
+        const std::string out =
+            RunScript(std::string("store Program 3\nstart\nclick Exit1\n") + c.line + "\nstored Program\n", &status);
+        EXPECT_EQ(status, c.error ? 1 : 0);
+        EXPECT_EQ(out, "exit: 0\n" + (c.error ? std::string("probe: ") + c.line + ": " + c.error + "\n" : "") +
+                           "Program = 3\n");
+    }
+}
+
 // A window that is hidden, or held disabled by another, cannot be closed by its title bar:
 // closing the hidden About window must not free the main window the references hold.
 TEST(Probe, ClosingAHiddenOrDisabledWindowDoesNothing) {
