@@ -66,8 +66,18 @@ FolderLock::FolderLock(const std::string& filePath, bool createFolder, std::chro
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     // A folder its owner may write but not list cannot be opened: a lock file in it stands
     // in, which every copy of the program in the same case takes.
-    if (fd_ < 0 && errno == EACCES)
-        fd_ = ::open((folder / ".marvane.lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Only a regular file of that name is opened, never through a link: opening a device
+    // can act on its own.
+    if (fd_ < 0 && errno == EACCES) {
+        const fs::path lockFile = folder / ".marvane.lock";
+        struct stat info {};
+        if (::lstat(lockFile.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+            fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
     if (fd_ < 0) return;
     // flock cannot wait with a time limit: try, and try again after short pauses.
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -427,6 +427,22 @@ TEST(FolderLock, AFolderThatCannotBeListedIsLockedAllTheSame) {
     EXPECT_FALSE(second.Held());
 }
 
+// The lock file that stands in there is opened only as a regular file, never through a
+// link to a device or a FIFO.
+TEST(FolderLock, ALinkInTheLockFilesPlaceIsNeverOpened) {
+    TempDir dir;
+    fs::create_directory(dir / "cfg");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(dir / "pipe", dir / "cfg" / ".marvane.lock");
+    fs::permissions(dir / "cfg", fs::perms::owner_write | fs::perms::owner_exec);
+    testing_support::PermissionsBind bind;
+    EXPECT_FALSE(OpenedDuring(dir / "pipe", [&] {
+        plat::settings_file::FolderLock lock((dir / "cfg" / "settings.ini").string(), false,
+                                             std::chrono::milliseconds(0));
+        EXPECT_TRUE(lock.Held()) << "no lock to be had: it goes on unlocked";
+    }));
+}
+
 TEST(FileBackend, KeepsPermissionsOfReplacedFile) {
     TempDir dir;
     const fs::path file = dir / "settings.ini";
