@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cups/cups.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "tests/full_disk.h"
 #include "tests/permissions_bind.h"
 #include "tests/qt/panel_shots.h"
+#include "tests/qt/private_cups.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -260,6 +262,38 @@ TEST(QtPrinting, AReadOnlyPdfFileIsNotReplaced) {
         EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
         EXPECT_EQ(Contents(chosen), kYesterdaysPrint);
     }
+}
+
+// A queue that refuses jobs (cupsreject) takes none, and the print says so with CUPS's
+// reason instead of passing for printed; once it accepts again the page comes out of its
+// printer. The queue is on a CUPS scheduler of the test's own.
+TEST(QtPrinting, APrintQueueThatRefusesTheJobFailsThePrintAndOneThatTakesItPrints) {
+    PrivateCups cups;
+    if (!cups.Missing().empty()) GTEST_SKIP() << cups.Missing();
+    ASSERT_EQ(cups.Failure(), "");
+    Program p;
+    QtPrinter printer;
+    printer.Attach(p.views.get());
+    auto queue = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    queue->setPrinterName(PrivateCups::kQueue);
+    ASSERT_EQ(queue->outputFormat(), QPrinter::NativeFormat) << "Qt does not see the queue";
+    printer.Choose(std::move(queue));
+
+    ASSERT_EQ(cups.SetAccepting(false), "");
+    const std::string refused = FailureOf(printer);
+    EXPECT_EQ(cupsLastError(), IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+    std::string reason = cupsLastErrorString();  // CUPS's words, in the user's language
+    if (reason.ends_with('.')) reason.pop_back();
+    EXPECT_EQ(refused.rfind("Printing failed: the printer 'marvane-test' did not take the job (", 0), 0u) << refused;
+    EXPECT_NE(refused.find(reason), std::string::npos) << refused;
+    EXPECT_EQ(cups.Jobs(), 0);
+
+    ASSERT_EQ(cups.SetAccepting(true), "");
+    EXPECT_EQ(FailureOf(printer), "");
+    EXPECT_EQ(cups.Jobs(), 1);
+    const QByteArray page = cups.PrintedOutput();  // the queue's printer speaks PostScript
+    EXPECT_TRUE(page.startsWith("%!PS")) << page.left(200).toStdString();
+    EXPECT_GT(page.size(), 1000);
 }
 
 // Runs `look` on the print dialog while its exec() shows it, then closes it. The timer
