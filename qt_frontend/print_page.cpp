@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cups/cups.h>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,17 @@ void WritePdf(const QPixmap& picture, const QPrinter& printer) {
                               plat::atomic_file::Reason(error) + ").");
 }
 
+// Qt's CUPS engine hands the page to CUPS as the painter ends and does not say whether
+// the queue took it; CUPS's last answer in this thread does. A refused job leaves no
+// trace anywhere else, so it is told here.
+void CheckTakenByCups(const QPrinter& printer) {
+    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
+    std::string reason = cupsLastErrorString();
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+    throw plat::Exception("Printing failed: the printer '" + FromQt(printer.printerName()) +
+                          "' did not take the job (" + reason + ").");
+}
+
 // Whether `printer` writes a file instead of printing on paper.
 bool WritesFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
@@ -73,6 +85,7 @@ void PrintPage(const QPixmap& picture, QPrinter& printer) {
         throw plat::Exception("Printing failed: the printer '" + FromQt(printer.printerName()) + "' cannot be used.");
     DrawScaled(painter, picture.toImage());
     if (!painter.end()) throw plat::Exception("Printing failed.");
+    CheckTakenByCups(printer);
 }
 
 }  // namespace qtfe

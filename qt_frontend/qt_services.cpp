@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QDateTime>
@@ -10,9 +9,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QProcess>
-#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
@@ -21,6 +18,7 @@
 #include "platform/desktop_programs.h"
 #include "qt_frontend/control_widgets.h"
 #include "qt_frontend/print_page.h"
+#include "qt_frontend/printer_setup_dialog.h"
 #include "qt_frontend/qt_text.h"
 #include "qt_frontend/style_palettes.h"
 #include "qt_frontend/view_set.h"
@@ -135,11 +133,7 @@ bool QtPrinter::SetupDialog() {
         printer->setPrinterName(chosen_->printerName());
         printer->setOutputFileName(chosen_->outputFileName());
     }
-    QPrintDialog dialog(printer.get(), DialogParent());
-    // Qt names the dialog and its button after printing; here they only choose.
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    PrinterSetupDialog dialog(printer.get(), DialogParent());
     if (dialog.exec() != QDialog::Accepted) return false;
     Choose(std::move(printer));
     return true;

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressBar>
@@ -15,16 +18,25 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cups/cups.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "app/main_window.h"
@@ -32,6 +44,7 @@
 #include "tests/full_disk.h"
 #include "tests/permissions_bind.h"
 #include "tests/qt/panel_shots.h"
+#include "tests/qt/private_cups.h"
 #include "tests/qt/qt_environment.h"
 
 namespace qtfe::testing {
@@ -322,6 +335,38 @@ TEST(QtPrinting, ADocumentsFolderLinkToNothingIsTheReasonGiven) {
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"Documents"});
 }
 
+// A queue that refuses jobs (cupsreject) takes none, and the print says so with CUPS's
+// reason instead of passing for printed; once it accepts again the page comes out of its
+// printer. The queue is on a CUPS scheduler of the test's own.
+TEST(QtPrinting, APrintQueueThatRefusesTheJobFailsThePrintAndOneThatTakesItPrints) {
+    PrivateCups cups;
+    if (!cups.Missing().empty()) GTEST_SKIP() << cups.Missing();
+    ASSERT_EQ(cups.Failure(), "");
+    Program p;
+    QtPrinter printer;
+    printer.Attach(p.views.get());
+    auto queue = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    queue->setPrinterName(PrivateCups::kQueue);
+    ASSERT_EQ(queue->outputFormat(), QPrinter::NativeFormat) << "Qt does not see the queue";
+    printer.Choose(std::move(queue));
+
+    ASSERT_EQ(cups.SetAccepting(false), "");
+    const std::string refused = FailureOf(printer);
+    EXPECT_EQ(cupsLastError(), IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+    std::string reason = cupsLastErrorString();  // CUPS's words, in the user's language
+    if (reason.ends_with('.')) reason.pop_back();
+    EXPECT_EQ(refused.rfind("Printing failed: the printer 'marvane-test' did not take the job (", 0), 0u) << refused;
+    EXPECT_NE(refused.find(reason), std::string::npos) << refused;
+    EXPECT_EQ(cups.Jobs(), 0);
+
+    ASSERT_EQ(cups.SetAccepting(true), "");
+    EXPECT_EQ(FailureOf(printer), "");
+    EXPECT_EQ(cups.Jobs(), 1);
+    const QByteArray page = cups.PrintedOutput();  // the queue's printer speaks PostScript
+    EXPECT_TRUE(page.startsWith("%!PS")) << page.left(200).toStdString();
+    EXPECT_GT(page.size(), 1000);
+}
+
 // Runs `look` on the print dialog while its exec() shows it, then closes it. The timer
 // fires in the dialog's own event loop, where the dialog is up; should it fire sooner
 // it looks again, a bounded number of times.
@@ -364,6 +409,170 @@ TEST(QtPrinting, PrinterSetupIsTitledSoAndAcceptsWithOk) {
         });
         EXPECT_FALSE(printer.SetupDialog());
         EXPECT_TRUE(shown);
+    }
+}
+
+// What became of one Printer Setup run: whether it chose, the file name its window
+// showed, the text of each box it put up, and whether it was still open once OK was done.
+struct SetupRun {
+    bool accepted = false;
+    QString shownFile;
+    std::vector<std::string> boxes;
+    bool openAfterOk = false;
+};
+
+// Runs Printer Setup on `printer` and presses OK once, as a user would; every box is
+// answered Yes (Qt's question whether to overwrite a file) or OK, and a window still
+// open after the press is cancelled. Bounded: after 10 s the window is cancelled.
+SetupRun PressOkInPrinterSetup(QtPrinter& printer) {
+    SetupRun run;
+    bool pressed = false, clicked = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows)
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                run.boxes.push_back(box->text().toStdString());
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->button(QMessageBox::Ok))->click();
+                return;
+            }
+        for (QWidget* window : windows) {
+            auto* dialog = qobject_cast<QPrintDialog*>(window);
+            if (!dialog || !dialog->isVisible()) continue;
+            if (!pressed) {
+                pressed = true;
+                if (auto* name = dialog->findChild<QLineEdit*>("filename")) run.shownFile = name->text();
+                QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                // From a timer of its own: the press may put up a box, which this one answers.
+                QTimer::singleShot(0, ok, [ok, &clicked] {
+                    ok->click();
+                    clicked = true;
+                });
+            } else if (clicked || clock.hasExpired(10000)) {
+                run.openAfterOk = clicked;
+                dialog->reject();
+            }
+            return;
+        }
+    });
+    driver.start();
+    run.accepted = printer.SetupDialog();
+    return run;
+}
+
+// Should the window open a named pipe, the open waits for a reader: after `seconds` this
+// thread becomes that reader, so the test ends and tells, rather than hanging.
+class PipeReaderWatchdog {
+public:
+    PipeReaderWatchdog(const QString& path, int seconds)
+        : thread_([this, name = QFile::encodeName(path), seconds] {
+              std::unique_lock lock(mutex_);
+              if (done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stop_; })) return;
+              struct stat info {};
+              if (::stat(name.constData(), &info) != 0 || !S_ISFIFO(info.st_mode)) return;
+              fired_ = true;
+              reader_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+          }) {}
+    ~PipeReaderWatchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+        if (reader_ >= 0) ::close(reader_);
+    }
+    bool Fired() {
+        std::lock_guard lock(mutex_);
+        return fired_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool stop_ = false, fired_ = false;
+    int reader_ = -1;
+    std::thread thread_;
+};
+
+// A listening Unix socket at `path`, for as long as it lives.
+struct BoundSocket {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    explicit BoundSocket(const QString& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), std::min(sizeof address.sun_path - 1, size_t(name.size())));
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    }
+    ~BoundSocket() { ::close(fd); }
+};
+
+// The file chosen in Printer Setup as the window opens, and what OK does with it: a
+// file, or a name nothing has, is taken (an earlier file after Qt's question whether to
+// overwrite it); anything else is refused with a box saying what it is, and the window
+// stays open. Pressing OK never waits, though a named pipe has no reader.
+enum class Made { Nothing, File, Fifo, Socket, Folder, Device };
+struct SetupFile {
+    const char* name;
+    Made made;
+    bool throughLink;     // chosen by a symbolic link to it
+    const char* refusal;  // what the box says it is; nullptr when taken
+};
+constexpr SetupFile kSetupFiles[] = {
+    {"a new file", Made::Nothing, false, nullptr},
+    {"an earlier PDF", Made::File, false, nullptr},
+    {"a link to an earlier PDF", Made::File, true, nullptr},
+    {"a named pipe", Made::Fifo, false, " is a named pipe (FIFO), not a file: "},
+    {"a link to a named pipe", Made::Fifo, true, " is a named pipe (FIFO), not a file: "},
+    {"a socket", Made::Socket, false, " is a socket, not a file."},
+    {"a device", Made::Device, false, " is a device, not a file."},
+    {"a folder", Made::Folder, false, " is a folder, not a file."},
+};
+
+TEST(QtPrinting, PrinterSetupTakesOnlyAFileAndNeverWaitsOnOne) {
+    for (const SetupFile& choice : kSetupFiles) {
+        SCOPED_TRACE(choice.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString target = choice.made == Made::Device ? QStringLiteral("/dev/null") : dir.filePath("form.pdf");
+        std::unique_ptr<BoundSocket> socket;
+        switch (choice.made) {
+            case Made::File: PrintedYesterday(target, false); break;
+            case Made::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0); break;
+            case Made::Socket: socket = std::make_unique<BoundSocket>(target); break;
+            case Made::Folder: ASSERT_TRUE(QDir().mkdir(target)); break;
+            case Made::Nothing:
+            case Made::Device: break;
+        }
+        QString chosen = target;
+        if (choice.throughLink) {
+            chosen = dir.filePath("link.pdf");
+            ASSERT_TRUE(QFile::link("form.pdf", chosen));
+        }
+        Program p;
+        QtPrinter printer;
+        printer.Attach(p.views.get());
+        auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        file->setOutputFormat(QPrinter::PdfFormat);
+        file->setOutputFileName(chosen);
+        printer.Choose(std::move(file));
+
+        PipeReaderWatchdog watchdog(target, 5);
+        const SetupRun run = PressOkInPrinterSetup(printer);
+        EXPECT_FALSE(watchdog.Fired()) << "Printer Setup waited on the named pipe";
+        EXPECT_EQ(run.shownFile, chosen);
+        EXPECT_EQ(run.accepted, choice.refusal == nullptr);
+        EXPECT_EQ(run.openAfterOk, choice.refusal != nullptr);
+        if (choice.refusal) {
+            ASSERT_EQ(run.boxes.size(), 1u);
+            EXPECT_EQ(run.boxes[0].rfind(chosen.toStdString() + choice.refusal, 0), 0u) << run.boxes[0];
+            EXPECT_TRUE(run.boxes[0].ends_with("\nPlease choose a different file name.")) << run.boxes[0];
+        }
     }
 }
 

@@ -1,0 +1,62 @@
+#include "qt_frontend/printer_setup_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <sys/stat.h>
+
+namespace qtfe {
+
+namespace {
+
+// Why `path` cannot take a print, "" when it can: a regular file (also through a
+// symbolic link) or a name nothing has yet. Only looks; never opens it.
+QString WhyNotAFile(const QString& path) {
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    const mode_t type = info.st_mode & S_IFMT;
+    if (type == S_IFREG) return {};
+    if (type == S_IFIFO)
+        return QStringLiteral("%1 is a named pipe (FIFO), not a file: writing to it waits until another "
+                              "program reads it.").arg(path);
+    if (type == S_IFSOCK) return QStringLiteral("%1 is a socket, not a file.").arg(path);
+    if (type == S_IFCHR || type == S_IFBLK) return QStringLiteral("%1 is a device, not a file.").arg(path);
+    if (type == S_IFDIR) return QStringLiteral("%1 is a folder, not a file.").arg(path);
+    return QStringLiteral("%1 is not a regular file.").arg(path);
+}
+
+}  // namespace
+
+PrinterSetupDialog::PrinterSetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    // Qt names the dialog and its button after printing; here they only choose.
+    setWindowTitle(QStringLiteral("Printer Setup"));
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (!buttons) return;
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    // Qt checks the file as OK is pressed, before accept() is reached; this check comes
+    // first, and Qt's own (a file not writable, one to overwrite) still follows.
+    if (disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            if (!RefuseFile()) QMetaObject::invokeMethod(this, "_q_checkFields");
+        });
+}
+
+bool PrinterSetupDialog::RefuseFile() {
+    // The name field is enabled only while a file, not a printer, is chosen.
+    auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!name || !name->isEnabled()) return false;
+    const QString why = WhyNotAFile(name->text());
+    if (why.isEmpty()) return false;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), why + QStringLiteral("\nPlease choose a different file name."),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+    return true;
+}
+
+}  // namespace qtfe
