@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "app/model.h"
 #include "platform/settings_store.h"
 #include "qt_frontend/qt_services.h"
@@ -11,13 +13,18 @@
 namespace qtfe {
 
 int RunDesktopProgram(QApplication& qtApp) {
+    plat::FileBackend store(plat::FileBackend::DefaultPath());
+    return RunDesktopProgram(qtApp, store);
+}
+
+int RunDesktopProgram(QApplication& qtApp, plat::SettingsBackend& store) {
     // The program ends when its main window closes, not when the splash goes away.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtServices desktop;
-    plat::FileBackend store(plat::FileBackend::DefaultPath());
     app::Model model(desktop.With(store));
-    if (!model.App().Dispatch([&] { model.CreateWindows(); })) return 0;
+    // The error is shown; a program without its windows has failed.
+    if (!model.App().Dispatch([&] { model.CreateWindows(); })) return EXIT_FAILURE;
 
     ViewSet views(model.App());
     desktop.Attach(views);
