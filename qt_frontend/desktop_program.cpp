@@ -7,6 +7,7 @@
 
 #include "app/model.h"
 #include "platform/settings_store.h"
+#include "qt_frontend/polite_end.h"
 #include "qt_frontend/qt_services.h"
 #include "qt_frontend/view_set.h"
 
@@ -23,6 +24,8 @@ int RunDesktopProgram(QApplication& qtApp, plat::SettingsBackend& store) {
 
     QtServices desktop;
     app::Model model(desktop.With(store));
+    // Gone before the model, whose end writes what the store refused.
+    PoliteEnd politeEnd(*model.App().Svc().settings);
     // The error is shown; a program without its windows has failed.
     if (!model.App().Dispatch([&] { model.CreateWindows(); })) return EXIT_FAILURE;
 
@@ -31,7 +34,7 @@ int RunDesktopProgram(QApplication& qtApp, plat::SettingsBackend& store) {
     views.CreateViews();
     // Once the event loop runs, so that the splash window paints while the start-up runs.
     QTimer::singleShot(0, &qtApp, [&] { views.UserAction([&] { model.ShowMainWindow(); }); });
-    return QApplication::exec();
+    return politeEnd.Exec();
 }
 
 }  // namespace qtfe
