@@ -17,6 +17,7 @@
 
 #include "platform/desktop_programs.h"
 #include "qt_frontend/control_widgets.h"
+#include "qt_frontend/polite_end.h"
 #include "qt_frontend/print_page.h"
 #include "qt_frontend/printer_setup_dialog.h"
 #include "qt_frontend/qt_text.h"
@@ -171,7 +172,12 @@ std::string QtPrinter::PrintWindow(const std::string& formName) {
 
 bool QtStyles::Apply(const std::string& styleName) { return ApplyStyle(styleName); }
 
-void ProcessExit::Exit(int code) { std::exit(code); }
+// The application has just written what the settings store refused: the exit leaves
+// it at that.
+void ProcessExit::Exit(int code) {
+    RefusedSettingsWritten();
+    std::exit(code);
+}
 
 // ---- the bundle --------------------------------------------------------------------
 

@@ -14,13 +14,12 @@
 #include <stdexcept>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "driver_fixture.h"
 #include "full_disk.h"
+#include "held_folder_lock.h"
 #include "permissions_bind.h"
 #include "platform/settings_store.h"
 #include "settings/kept_texts.h"
@@ -31,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing_support::FullDisk;
+using testing_support::HeldFolderLock;
 using testing_support::PermissionsBind;
 using testing_support::TempDir;
 
@@ -61,25 +61,6 @@ public:
     ~NoHang() { ::alarm(0); }
     NoHang(const NoHang&) = delete;
     NoHang& operator=(const NoHang&) = delete;
-};
-
-// Another process's lock on a folder, as flock(1) takes it: a lock of its own open
-// file, which this process's other opens of the folder wait for.
-class HeldFolderLock {
-public:
-    explicit HeldFolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + folder.string());
-    }
-    ~HeldFolderLock() { Release(); }
-    void Release() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    HeldFolderLock(const HeldFolderLock&) = delete;
-    HeldFolderLock& operator=(const HeldFolderLock&) = delete;
-
-private:
-    int fd_;
 };
 
 std::unique_ptr<app::Driver> StartedOnFile(const fs::path& file) {
