@@ -51,6 +51,14 @@ struct stat StatOf(const fs::path& path) {
 constexpr uid_t kUser = 1001;
 constexpr gid_t kGroup = 1001;
 
+// A folder "home" in `dir` that the user owns.
+fs::path UsersHome(const testing_support::TempDir& dir) {
+    const fs::path home = dir / "home";
+    fs::create_directory(home);
+    if (::chown(home.c_str(), kUser, kGroup) != 0) throw std::runtime_error("cannot give the folder to the user");
+    return home;
+}
+
 TEST(AtomicFile, ATargetWithTheLongestNameIsReplacedWhole) {
     testing_support::TempDir dir;
     const std::string name(NAME_MAX - 4, 'n');
@@ -131,9 +139,7 @@ TEST(AtomicFile, AFolderLinkToNothingIsToldAsSuch) {
 TEST(AtomicFile, RootKeepsAUsersFilesTheUsers) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: it writes a file owned by another user";
     testing_support::TempDir dir;
-    const fs::path home = dir / "home";
-    fs::create_directory(home);
-    ASSERT_EQ(::chown(home.c_str(), kUser, kGroup), 0);
+    const fs::path home = UsersHome(dir);
     const fs::path file = home / "settings.ini";
     std::ofstream(file) << "";
     ASSERT_EQ(::chown(file.c_str(), kUser, kGroup), 0);
@@ -160,9 +166,7 @@ TEST(AtomicFile, RootKeepsAUsersFilesTheUsers) {
 TEST(AtomicFile, RootFollowsAUsersLinkOnlyToTheUsersOwnFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: it follows a user's link as root";
     testing_support::TempDir dir;
-    const fs::path home = dir / "home";
-    fs::create_directory(home);
-    ASSERT_EQ(::chown(home.c_str(), kUser, kGroup), 0);
+    const fs::path home = UsersHome(dir);
     const std::string system = "root:secret\n[no key\n";
     std::ofstream(dir / "shadow") << system;
     ASSERT_EQ(::chmod((dir / "shadow").c_str(), 0600), 0);
