@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cups/cups.h>
+#include <cups/cups.h>  // the types and status codes only: libcups is looked up at print time
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <dlfcn.h>
 
 #include "platform/atomic_file.h"
 #include "platform/exceptions.h"
@@ -57,12 +60,34 @@ void WritePdf(const QPixmap& picture, const QPrinter& printer) {
                               plat::atomic_file::Reason(error) + ").");
 }
 
+// CUPS's last answer in this thread, from the libcups that Qt's CUPS plugin loaded to
+// print; nothing where none is loaded (no CUPS printed). Linked into the program,
+// libcups and its libraries would load at every start.
+struct CupsAnswer {
+    ipp_status_t status;
+    std::string text;
+};
+std::optional<CupsAnswer> LastCupsAnswer() {
+    void* cups = ::dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (cups == nullptr) return std::nullopt;
+    std::optional<CupsAnswer> answer;
+    auto* lastError = reinterpret_cast<decltype(&cupsLastError)>(::dlsym(cups, "cupsLastError"));
+    auto* lastErrorString = reinterpret_cast<decltype(&cupsLastErrorString)>(::dlsym(cups, "cupsLastErrorString"));
+    if (lastError != nullptr && lastErrorString != nullptr) {
+        const char* text = lastErrorString();
+        answer = CupsAnswer{lastError(), text != nullptr ? text : ""};
+    }
+    ::dlclose(cups);
+    return answer;
+}
+
 // Qt's CUPS engine hands the page to CUPS as the painter ends and does not say whether
 // the queue took it; CUPS's last answer in this thread does. A refused job leaves no
 // trace anywhere else, so it is told here.
 void CheckTakenByCups(const QPrinter& printer) {
-    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
-    std::string reason = cupsLastErrorString();
+    const std::optional<CupsAnswer> answer = LastCupsAnswer();
+    if (!answer || answer->status <= IPP_STATUS_OK_CONFLICTING) return;
+    std::string reason = answer->text;
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
     throw plat::Exception("Printing failed: the printer '" + FromQt(printer.printerName()) +
                           "' did not take the job (" + reason + ").");
