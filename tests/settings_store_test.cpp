@@ -24,6 +24,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/settings_file.h"
+#include "env_override.h"
 #include "permissions_bind.h"
 #include "temp_dir.h"
 
@@ -41,25 +42,7 @@ const std::string kLocaleKey = "Control Panel\\International";
 
 using testing_support::TempDir;
 
-// Sets or unsets an environment variable for one scope.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-    EnvOverride(const EnvOverride&) = delete;
-    EnvOverride& operator=(const EnvOverride&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using testing_support::EnvOverride;
 
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;

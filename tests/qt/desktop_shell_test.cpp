@@ -9,33 +9,15 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "qt_frontend/qt_services.h"
+#include "tests/env_override.h"
 
 namespace qtfe::testing {
 namespace {
 
-// An environment variable set (or unset) while the object lives.
-class EnvSet {
-public:
-    EnvSet(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvSet() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    EnvSet(const EnvSet&) = delete;
-    EnvSet& operator=(const EnvSet&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::EnvOverride;
 
 void WriteFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions) {
     QFile file(path);
@@ -67,9 +49,9 @@ TEST(DesktopShell, ADocumentWithItsRunBitGoesToTheOpenerAndIsNeverRun) {
     WriteFile(dir.filePath("bin/xdg-open"), "#!/bin/sh\necho \"$@\" >> '" + dir.filePath("asked").toUtf8() + "'\n",
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const std::string path = dir.filePath("bin").toStdString() + ":" + std::getenv("PATH");
-    EnvSet onPath("PATH", path.c_str());
-    EnvSet noDesktop("XDG_CURRENT_DESKTOP", nullptr);
-    EnvSet noSession("DESKTOP_SESSION", nullptr);
+    EnvOverride onPath("PATH", path.c_str());
+    EnvOverride noDesktop("XDG_CURRENT_DESKTOP", nullptr);
+    EnvOverride noSession("DESKTOP_SESSION", nullptr);
 
     // A shell script saved as the licence, runnable as every file on a FAT mount is.
     const QString document = dir.filePath("EULA.pdf");

@@ -132,22 +132,16 @@ std::string PrivateCups::Start() {
     }
 
     // This process and the tools it starts now talk to this scheduler alone.
-    hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
-    oldServer_ = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", QFile::encodeName(socketPath));
+    server_.emplace("CUPS_SERVER", QFile::encodeName(socketPath).constData());
     cupsSetServer(QFile::encodeName(socketPath).constData());
-    serverSet_ = true;
 
     const QString device = "file://" + d.filePath("out/page.prn");
     return RunTool(lpadmin_, {"-p", kQueue, "-v", device, "-E", "-P", ppd_});
 }
 
 PrivateCups::~PrivateCups() {
-    if (serverSet_) {
-        if (hadServer_)
-            qputenv("CUPS_SERVER", oldServer_);
-        else
-            qunsetenv("CUPS_SERVER");
+    if (server_) {
+        server_.reset();
         cupsSetServer(nullptr);  // read again from the environment on next use
     }
     if (pid_ <= 0) return;

@@ -5,9 +5,12 @@
 // is seen or changed, and none is left behind.
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
+
+#include "tests/env_override.h"
 
 namespace qtfe::testing {
 
@@ -43,9 +46,7 @@ private:
     QString cupsd_, lpadmin_, accept_, reject_, ppd_;
     QTemporaryDir dir_;
     pid_t pid_ = -1;
-    bool serverSet_ = false;
-    QByteArray oldServer_;
-    bool hadServer_ = false;
+    std::optional<testing_support::EnvOverride> server_;  // CUPS_SERVER while it runs
 };
 
 }  // namespace qtfe::testing
