@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/folder_owner_rights.h"
+
 namespace plat::atomic_file {
 
 namespace fs = std::filesystem;
@@ -62,14 +64,16 @@ mode_t CurrentUmask() {
     return 022;
 }
 
-// Where a process running as root makes a file or folder for a user (a run through
-// sudo on the user's own files), the new one takes the owner and group of the folder it
-// is made in; otherwise the user could not read or replace it again.
-int TakeFolderOwner(int fd, const fs::path& folder) {
-    if (::geteuid() != 0) return 0;
-    struct stat parent {};
-    if (::stat(folder.c_str(), &parent) != 0) return errno;
-    return ::fchown(fd, parent.st_uid, parent.st_gid) == 0 ? 0 : errno;
+// Keeps the owner and group of the replaced file on its replacement where the process may
+// (as root: always); where a user may not, the replacement is the user's, with the old
+// group where the user is in it, as a save through a rename is in any editor. Left as it
+// was, a file an earlier run through sudo left as root's would never be saved again.
+int KeepOwner(int fd, const struct stat& made, const struct stat& replaced) {
+    if (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid) return 0;
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) return 0;
+    if (errno != EPERM) return errno;
+    if (made.st_gid == replaced.st_gid || ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0) return 0;
+    return errno == EPERM ? 0 : errno;
 }
 
 }  // namespace
@@ -92,16 +96,10 @@ int CreateFolders(const std::string& folderText) {
     const fs::path parent = FolderOf(folder);
     if (parent != folder)
         if (int error = CreateFolders(parent.string())) return error;
-    if (::mkdir(folder.c_str(), 0777) != 0) {
-        // Another process may have made it meanwhile.
-        const int error = errno;
-        return error == EEXIST && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : error;
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return 0;  // made, and no longer ours to own
-    const int error = TakeFolderOwner(fd, parent);
-    ::close(fd);
-    return error;
+    if (::mkdir(folder.c_str(), 0777) == 0) return 0;
+    // Another process may have made it meanwhile.
+    const int error = errno;
+    return error == EEXIST && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : error;
 }
 
 FileIdentity IdentityOf(const struct stat& info) {
@@ -117,12 +115,13 @@ std::optional<FileIdentity> Identify(const std::string& path) {
 
 namespace {
 
-// Run as root, a user's link is followed only to what that user owns (or, where nothing
-// is there yet, into a folder the user owns), as the kernel's protected_symlinks has it
-// in shared folders: a link in the user's settings folder cannot make root replace a
-// system file, or copy one out to the user.
+// With root's own rights (root's files, or a shared folder such as /tmp), a user's link is
+// followed only to what that user owns (or, where nothing is there yet, into a folder the
+// user owns), as the kernel's protected_symlinks has it in shared folders: a user's link
+// cannot make root replace a system file, or copy one out to the user. With a user's
+// rights the kernel checks what the link leads to.
 bool MayFollow(const fs::path& link, const fs::path& target) {
-    if (::geteuid() != 0) return true;
+    if (!file_rights::ActingAsRoot()) return true;
     struct stat linkInfo {}, targetInfo {};
     if (::lstat(link.c_str(), &linkInfo) != 0) return false;
     if (linkInfo.st_uid == 0) return true;
@@ -151,6 +150,8 @@ std::string ResolveLinks(const std::string& path) {
 Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view content, mode_t newFileMode,
                            ReadOnlyFile readOnly) {
     if (linkOrFile.empty()) return {ENOENT};
+    const file_rights::FolderOwnerRights rights(linkOrFile);
+    if (!rights.Taken()) return {EPERM};
     const std::string path = ResolveLinks(linkOrFile);
     // lstat, not open: opening a device can act (a tape rewinds), and a FIFO waits.
     struct stat existing {};
@@ -170,10 +171,7 @@ Replaced ReplaceAtomically(const std::string& linkOrFile, std::string_view conte
     struct stat made {};
     if (::fstat(fd, &made) != 0) result.error = errno;
     // The owner first: a change of owner clears the set-id bits that the mode then gives.
-    if (!result.error && exists && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
-        ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
-        result.error = errno;
-    if (!result.error && !exists) result.error = TakeFolderOwner(fd, folder);
+    if (!result.error && exists) result.error = KeepOwner(fd, made, existing);
     // mkostemp gives 0600: keep the replaced file's permissions, or give a new one its own.
     const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode & ~CurrentUmask() & 07777;
     if (!result.error && mode != 0600 && ::fchmod(fd, mode) != 0) result.error = errno;

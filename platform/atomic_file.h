@@ -40,8 +40,8 @@ struct Replaced {
 
 // The file a path names once symbolic links are followed (a dangling link
 // gives the path it points to); the path itself when it is no link. Where a link is not
-// followed (a loop; run as root, a user's link to what the user does not own) the path
-// ends at that link, which ReplaceAtomically refuses as no regular file.
+// followed (a loop; with root's own rights, a user's link to what the user does not own)
+// the path ends at that link, which ReplaceAtomically refuses as no regular file.
 std::string ResolveLinks(const std::string& path);
 
 // What to do with a file in the way that the user may not write.
@@ -49,20 +49,20 @@ enum class ReadOnlyFile { Replace, Refuse };
 
 // Writes `content` to a temporary file beside the file `path` names (a symbolic link is
 // written through to its target), syncs it and renames it over that file. Creates the
-// folder when it is missing. The new file keeps the permissions, owner and group of the
-// file it replaces (a replace that cannot keep them fails with EPERM); a file that did
-// not exist gets `newFileMode`, less the umask, and, in a process running as root, the
-// owner and group of its folder, so that a user's file stays the user's. Only a regular
-// file is ever replaced: anything else at `path` fails the replace with kNotARegularFile,
-// untouched and never opened. A read-only file in the way is replaced or, when asked,
-// refused with EACCES, as writing into it would be.
+// folder when it is missing. Run as root, it works with the rights of the user who owns
+// the folder (file_rights::FolderOwnerRights). The new file keeps the permissions of the
+// file it replaces, and its owner and group where the process may: otherwise it is the
+// process's, with the old group where the process is in it. A file that did not exist
+// gets `newFileMode`, less the umask. Only a regular file is ever replaced: anything else
+// at `path` fails the replace with kNotARegularFile, untouched and never opened. A
+// read-only file in the way is replaced or, when asked, refused with EACCES, as writing
+// into it would be.
 // On failure the temporary file is removed and nothing at `path` changes.
 Replaced ReplaceAtomically(const std::string& path, std::string_view content, mode_t newFileMode = 0600,
                            ReadOnlyFile readOnly = ReadOnlyFile::Replace);
 
 // Creates the folder `folder` and any missing folder above it; 0 or the failure, as in
-// Replaced. Run as root, each folder it makes takes the owner and group of the one it is
-// made in.
+// Replaced.
 int CreateFolders(const std::string& folder);
 
 // Whether ReplaceAtomically may put a new file at `path`: its folder takes new files.

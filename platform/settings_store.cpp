@@ -15,6 +15,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/atomic_file.h"
+#include "platform/folder_owner_rights.h"
 #include "platform/settings_file.h"
 
 namespace plat {
@@ -414,6 +415,8 @@ void FileBackend::Take(Loaded loaded) const {
 // A file that cannot be read counts as no settings: the program starts on its defaults.
 FileBackend::FileBackend(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
+    const file_rights::FolderOwnerRights rights(path_);
+    if (!rights.Taken()) return;
     const std::string target = atomic_file::ResolveLinks(path_);
     {
         // Tidying up waits for nobody: with the lock taken, it is left for another start.
@@ -447,6 +450,8 @@ std::string FileBackend::DefaultPath() {
 // the file is read again only when it has changed on disk (another inode, size or
 // modification time). A file that cannot be read now leaves the last state read.
 const detail::SettingsTable& FileBackend::Current() const {
+    const file_rights::FolderOwnerRights rights(path_);
+    if (!rights.Taken()) return table_;
     const std::string target = atomic_file::ResolveLinks(path_);
     if (tableFile_ && atomic_file::Identify(target) == tableFile_->identity) return table_;
     settings_file::ReadResult file = settings_file::ReadFile(target);
@@ -465,6 +470,8 @@ const detail::SettingsTable& FileBackend::Current() const {
 // it is replaced.
 bool FileBackend::Commit(const Change& change) {
     if (path_.empty()) return false;
+    const file_rights::FolderOwnerRights rights(path_);
+    if (!rights.Taken()) return false;
     const std::string target = atomic_file::ResolveLinks(path_);
     settings_file::FolderLock lock(target, /*createFolder=*/true,
                                    lockStuck_ ? kLockPatienceWhileKept : kLockPatience);

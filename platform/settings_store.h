@@ -132,7 +132,8 @@ private:
 // link is written through to its target. A lock that another process keeps for longer
 // than about two seconds fails the change. Anything in the file's place that is not a
 // regular file cannot be read and is never replaced. Temporary files of a killed write
-// are removed at construction.
+// are removed at construction. Run as root on a user's settings, all of it is done with
+// that user's rights (file_rights::FolderOwnerRights).
 class FileBackend : public detail::TableBackend {
 public:
     explicit FileBackend(std::string path);
