@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "app/driver.h"
 #include "app/main_window.h"
@@ -41,6 +42,11 @@ public:
         fs::remove_all(folder_, ignored);
     }
     std::string Path() const { return (folder_ / "settings.ini").string(); }
+    // Gives the folder and the file to another user, as a user's own settings are.
+    void GiveTo(uid_t user, gid_t group) const {
+        for (const fs::path& p : {folder_, fs::path(Path())})
+            if (::chown(p.c_str(), user, group) != 0) throw std::runtime_error("cannot give " + p.string());
+    }
     std::size_t Size() const { return fs::file_size(Path()); }
 
 private:
@@ -50,9 +56,18 @@ private:
 constexpr std::size_t kFiveMegabytes = 5u << 20;
 
 // The whole model started on the file: reading it, the loader, the start-up routine
-// and what start-up writes back (the splash waits return at once).
+// and what start-up writes back (the splash waits return at once). With the second
+// argument 1, run as root on a user's file (through sudo): every read and write takes
+// the user's rights.
 void BM_StartupOnSettingsFile(benchmark::State& state) {
     LargeSettingsFile file(static_cast<std::size_t>(state.range(0)));
+    if (state.range(1) != 0) {
+        if (::geteuid() != 0) {
+            state.SkipWithError("needs root: it starts as root on another user's file");
+            return;
+        }
+        file.GiveTo(1001, 1001);
+    }
     for (auto _ : state) {
         app::DriverOptions options;
         options.storePath = file.Path();
@@ -62,7 +77,12 @@ void BM_StartupOnSettingsFile(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(file.Size());
 }
-BENCHMARK(BM_StartupOnSettingsFile)->Arg(0)->Arg(kFiveMegabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupOnSettingsFile)
+    ->ArgNames({"bytes", "users_file_as_root"})
+    ->Args({0, 0})
+    ->Args({kFiveMegabytes, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One change, as a handler makes it: open the key and write one value that differs
 // from the stored one, so the file is replaced and synced each time.
