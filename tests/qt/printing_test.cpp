@@ -20,16 +20,18 @@
 #include <QTimer>
 #include <cups/cups.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -37,12 +39,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/main_window.h"
 #include "settings/program_options.h"
 #include "tests/full_disk.h"
 #include "tests/permissions_bind.h"
+#include "tests/qt/child_process.h"
 #include "tests/qt/panel_shots.h"
 #include "tests/qt/private_cups.h"
 #include "tests/qt/qt_environment.h"
@@ -281,44 +285,68 @@ TEST(QtPrinting, AReadOnlyPdfFileIsNotReplaced) {
 // A FIFO or a device under the chosen PDF's name (or at the end of its link) is never
 // opened or replaced: a FIFO would hold the program until something read it, and as
 // root "/dev/null" chosen in Printer Setup would be replaced. The print fails and says why.
-TEST(QtPrinting, ANodeUnderThePdfsNameIsLeftAsItWas) {
-    struct Node {
-        const char* what;
-        std::function<int(const QByteArray&)> make;  // 0 on success
-        mode_t kind;
-    };
-    const Node nodes[] = {
-        {"named pipe", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600); }, S_IFIFO},
-        {"character device", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)); },
-         S_IFCHR},
-    };
-    for (const PdfTarget& target : kPdfTargets) {
-        if (!target.chosen) continue;
-        for (const Node& node : nodes) {
-            SCOPED_TRACE(std::string(target.name) + ", " + node.what);
-            Program p;
-            QTemporaryDir dir;
-            ASSERT_TRUE(dir.isValid());
-            QtPrinter printer;
-            const QString chosen = Prepare(printer, p, target, dir.path());
-            const QByteArray path = QFile::encodeName(chosen);
-            if (node.make(path) != 0) {
-                std::cout << "skipped: a " << node.what << " cannot be made here (" << std::strerror(errno) << ")\n";
-                continue;
-            }
-            ::alarm(20);  // an open of the FIFO for writing would wait for a reader
-            const std::string message = FailureOf(printer);
-            ::alarm(0);
-            const QString named = target.throughLink ? dir.filePath("link.pdf") : chosen;
-            EXPECT_EQ(message, "The form could not be printed: '" + named.toStdString() +
-                                   "' could not be written (it is not a regular file).");
-            struct stat info {};
-            ASSERT_EQ(::lstat(path.constData(), &info), 0);
-            EXPECT_EQ(info.st_mode & S_IFMT, node.kind);
-            EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
+struct Node {
+    const char* what;
+    int (*make)(const char* path);  // 0 on success
+    mode_t kind;
+};
+constexpr Node kNodes[] = {
+    {"named pipe", [](const char* path) { return ::mkfifo(path, 0600); }, S_IFIFO},
+    {"character device", [](const char* path) { return ::mknod(path, S_IFCHR | 0666, makedev(1, 3)); }, S_IFCHR},
+};
+
+// "a link to a PDF file chosen" as "ALinkToAPDFFileChosen", for a test's name.
+std::string Joined(const char* words) {
+    std::string name;
+    bool start = true;
+    for (const char* c = words; *c != '\0'; ++c) {
+        if (*c == ' ') {
+            start = true;
+            continue;
         }
+        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        start = false;
     }
+    return name;
 }
+
+using NodeCase = std::tuple<PdfTarget, Node>;
+std::string NodeCaseName(const ::testing::TestParamInfo<NodeCase>& info) {
+    const auto& [target, node] = info.param;
+    return Joined(target.name) + "_" + Joined(node.what);
+}
+
+class ANodeUnderThePdfsName : public ::testing::TestWithParam<NodeCase> {};
+
+TEST_P(ANodeUnderThePdfsName, IsLeftAsItWas) {
+    const auto& [target, node] = GetParam();
+    Program p;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPrinter printer;
+    const QString chosen = Prepare(printer, p, target, dir.path());
+    const QByteArray path = QFile::encodeName(chosen);
+    if (node.make(path.constData()) != 0) {
+        const int error = errno;
+        GTEST_SKIP() << "a " << node.what << " cannot be made here (" << std::strerror(error) << ")";
+    }
+    ::alarm(20);  // an open of the FIFO for writing would wait for a reader
+    const std::string message = FailureOf(printer);
+    ::alarm(0);
+    const QString named = target.throughLink ? dir.filePath("link.pdf") : chosen;
+    EXPECT_EQ(message, "The form could not be printed: '" + named.toStdString() +
+                           "' could not be written (it is not a regular file).");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, node.kind);
+    EXPECT_EQ(FilesIn(dir.path()), Expected(target, chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(QtPrinting, ANodeUnderThePdfsName,
+                         // The chosen files: the fallback PDF's name is a new one at each print.
+                         ::testing::Combine(::testing::Values(kPdfTargets[1], kPdfTargets[2]),
+                                            ::testing::ValuesIn(kNodes)),
+                         NodeCaseName);
 
 // A documents folder that is a link to a folder since removed is named as the reason.
 TEST(QtPrinting, ADocumentsFolderLinkToNothingIsTheReasonGiven) {
@@ -335,6 +363,39 @@ TEST(QtPrinting, ADocumentsFolderLinkToNothingIsTheReasonGiven) {
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"Documents"});
 }
 
+// The form printed to the private queue by a child process that, as the program, does
+// not link libcups, and that refuses to print should libcups be loaded before: the
+// libcups the print asks whether the queue took the job is then Qt's CUPS plugin's. The
+// child finds the scheduler through CUPS_SERVER, which `PrivateCups` sets in this
+// process's environment. The print's failure, "" when it printed; nullopt, with a
+// failure added, when the child could not print so.
+std::optional<std::string> PrintedByAChild() {
+    ChildProcess child({MARVANE_PRINT_TO_QUEUE, PrivateCups::kQueue}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    const std::optional<std::string> told = child.NextLine(In(60));
+    const std::optional<int> status = child.Wait(In(30));
+    if (!status) {
+        ADD_FAILURE() << "the printing child was still running at the deadline";
+        return std::nullopt;
+    }
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0 || !told) {
+        ADD_FAILURE() << "the printing child ended with status " << *status << ": " << told.value_or("(nothing told)");
+        return std::nullopt;
+    }
+    return told;
+}
+
+// CUPS's words for a job the queue refuses, in the user's language, as this process is
+// told them when it offers the queue a job of its own; without the closing full stop.
+std::string RefusalReason() {
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, PrivateCups::kQueue, "refused", 0, nullptr);
+    EXPECT_EQ(job, 0) << "the queue took a job";
+    EXPECT_EQ(cupsLastError(), IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+    std::string reason = cupsLastErrorString();
+    EXPECT_FALSE(reason.empty());
+    if (reason.ends_with('.')) reason.pop_back();
+    return reason;
+}
+
 // A queue that refuses jobs (cupsreject) takes none, and the print says so with CUPS's
 // reason instead of passing for printed; once it accepts again the page comes out of its
 // printer. The queue is on a CUPS scheduler of the test's own.
@@ -342,25 +403,15 @@ TEST(QtPrinting, APrintQueueThatRefusesTheJobFailsThePrintAndOneThatTakesItPrint
     PrivateCups cups;
     if (!cups.Missing().empty()) GTEST_SKIP() << cups.Missing();
     ASSERT_EQ(cups.Failure(), "");
-    Program p;
-    QtPrinter printer;
-    printer.Attach(p.views.get());
-    auto queue = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    queue->setPrinterName(PrivateCups::kQueue);
-    ASSERT_EQ(queue->outputFormat(), QPrinter::NativeFormat) << "Qt does not see the queue";
-    printer.Choose(std::move(queue));
 
     ASSERT_EQ(cups.SetAccepting(false), "");
-    const std::string refused = FailureOf(printer);
-    EXPECT_EQ(cupsLastError(), IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
-    std::string reason = cupsLastErrorString();  // CUPS's words, in the user's language
-    if (reason.ends_with('.')) reason.pop_back();
-    EXPECT_EQ(refused.rfind("Printing failed: the printer 'marvane-test' did not take the job (", 0), 0u) << refused;
-    EXPECT_NE(refused.find(reason), std::string::npos) << refused;
+    const std::optional<std::string> refused = PrintedByAChild();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, "Printing failed: the printer 'marvane-test' did not take the job (" + RefusalReason() + ").");
     EXPECT_EQ(cups.Jobs(), 0);
 
     ASSERT_EQ(cups.SetAccepting(true), "");
-    EXPECT_EQ(FailureOf(printer), "");
+    EXPECT_EQ(PrintedByAChild(), "");
     EXPECT_EQ(cups.Jobs(), 1);
     const QByteArray page = cups.PrintedOutput();  // the queue's printer speaks PostScript
     EXPECT_TRUE(page.startsWith("%!PS")) << page.left(200).toStdString();

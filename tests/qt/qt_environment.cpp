@@ -2,34 +2,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qtfe::testing {
-
-namespace {
-
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "marvane_qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-}  // namespace
 
 // The start-up as the program runs it: windows, views, then the main window's first show.
 Program::Program(bool buildFirst) { Start(buildFirst); }
