@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/folder_owner_rights.h"
+
 namespace qtfe {
 
 namespace {
@@ -37,25 +39,39 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter* printer, QWidget* parent) : QPr
     if (!buttons) return;
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     // Qt checks the file as OK is pressed, before accept() is reached; this check comes
-    // first, and Qt's own (a file not writable, one to overwrite) still follows.
+    // first, and Qt's own (a file not writable, one to overwrite) still follows. Qt's
+    // opens the name to append, and makes it for a moment when it is new: run as root on
+    // a user's folder, with the user's rights, as the print itself is written.
     if (disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
         connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-            if (!RefuseFile()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            if (RefuseFile()) return;
+            const plat::file_rights::FolderOwnerRights rights(ChosenFile().toStdString());
+            if (rights.Taken()) QMetaObject::invokeMethod(this, "_q_checkFields");
+            else Tell(QStringLiteral("File %1 is not writable.").arg(ChosenFile()));
         });
 }
 
-bool PrinterSetupDialog::RefuseFile() {
+QString PrinterSetupDialog::ChosenFile() const {
     // The name field is enabled only while a file, not a printer, is chosen.
     auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!name || !name->isEnabled()) return false;
-    const QString why = WhyNotAFile(name->text());
-    if (why.isEmpty()) return false;
+    return name && name->isEnabled() ? name->text() : QString();
+}
+
+void PrinterSetupDialog::Tell(const QString& why) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), why + QStringLiteral("\nPlease choose a different file name."),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    name->setFocus(Qt::OtherFocusReason);
-    name->selectAll();
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    }
+}
+
+bool PrinterSetupDialog::RefuseFile() {
+    const QString why = WhyNotAFile(ChosenFile());
+    if (why.isEmpty()) return false;
+    Tell(why);
     return true;
 }
 

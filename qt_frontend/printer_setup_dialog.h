@@ -13,8 +13,12 @@ public:
     PrinterSetupDialog(QPrinter* printer, QWidget* parent);
 
 private:
+    // The file name chosen; "" while a printer is.
+    QString ChosenFile() const;
     // Whether the chosen file was refused (the user has been told).
     bool RefuseFile();
+    // Says why the chosen file is refused; the window stays open on its name.
+    void Tell(const QString& why);
 };
 
 }  // namespace qtfe

@@ -627,6 +627,48 @@ TEST(QtPrinting, PrinterSetupTakesOnlyAFileAndNeverWaitsOnOne) {
     }
 }
 
+// Run as root, a name in a user's folder is checked with the user's rights as OK is
+// pressed: Qt opens it to append, making it for a moment when it is new. The user's link
+// to a new name in a root-only folder is refused as a file the user cannot write, and
+// nothing is made there; a new name of the user's own is taken and leaves nothing.
+TEST(QtPrinting, PrinterSetupChecksAUsersFileWithTheUsersRights) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: it checks a user's file as root";
+    constexpr uid_t kUser = 1001;
+    constexpr gid_t kGroup = 1001;
+    for (const bool toRootsFolder : {true, false}) {
+        SCOPED_TRACE(toRootsFolder ? "a link to a root-only folder" : "a new name in the user's folder");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                          QFileDevice::ExeOther));
+        const QString home = dir.filePath("home"), rootOnly = dir.filePath("root-only");
+        ASSERT_TRUE(QDir().mkdir(home) && QDir().mkdir(rootOnly));
+        ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kUser, kGroup), 0);
+        const QString chosen = home + "/form.pdf";
+        if (toRootsFolder) {
+            ASSERT_TRUE(QFile::link(rootOnly + "/form.pdf", chosen));
+            ASSERT_EQ(::lchown(QFile::encodeName(chosen).constData(), kUser, kGroup), 0);
+        }
+        Program p;
+        QtPrinter printer;
+        printer.Attach(p.views.get());
+        auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        file->setOutputFormat(QPrinter::PdfFormat);
+        file->setOutputFileName(chosen);
+        printer.Choose(std::move(file));
+
+        const SetupRun run = PressOkInPrinterSetup(printer);
+        EXPECT_TRUE(FilesIn(rootOnly).empty()) << "a file was made in root's folder";
+        EXPECT_EQ(FilesIn(home), toRootsFolder ? std::vector<std::string>{"form.pdf"} : std::vector<std::string>{});
+        EXPECT_EQ(run.accepted, !toRootsFolder);
+        if (toRootsFolder) {
+            ASSERT_EQ(run.boxes.size(), 1u);
+            EXPECT_NE(run.boxes[0].find(" is not writable."), std::string::npos) << run.boxes[0];
+        }
+    }
+}
+
 TEST(QtPrinting, TheProgressBarShowsEachStepOfThePrintLoop) {
     Program p;
     QtPump pump;  // the real waits, which the loop makes between its steps
