@@ -1,8 +1,6 @@
 #include "settings/installer.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -27,13 +25,6 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const std::st
         plat::atomic_file::ReplaceAtomically(path, text, 0666, plat::atomic_file::ReadOnlyFile::Refuse).error;
     if (error) return plat::atomic_file::Reason(error);
     return std::nullopt;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // The script's place in `dir`, the current directory. A current directory that cannot
@@ -64,16 +55,15 @@ TForm8::TForm8(app::Model& model)
 void TForm8::Button1Click() {
     plat::Application& app = App();
     const std::string& path = scriptPath_;
-    if (const auto failure = WriteWholeFile(path, DefaultScriptText())) {
+    const std::string script = DefaultScriptText();
+    if (const auto failure = WriteWholeFile(path, script)) {
         app.ShowMessage("Could not write '" + path + "' (" + *failure + "). The settings were not changed.");
         return;
     }
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        app.ShowMessage("Could not read '" + path + "'. The settings were not changed.");
-        return;
-    }
-    const plat::ImportResult result = plat::ImportRegistryScript(*app.Svc().settings, text);
+    // What was written whole is what is imported: read back by its name, it could be
+    // whatever another process has put there since (a named pipe to wait on; run as root,
+    // a link to a file of root's).
+    const plat::ImportResult result = plat::ImportRegistryScript(*app.Svc().settings, script);
     if (result.outcome == plat::ImportOutcome::BadLine) {
         app.ShowMessage("Line " + std::to_string(result.line) + " of '" + path +
                         "' cannot be imported. The settings were not changed.");

@@ -2,6 +2,7 @@
 // current directory, imports them and ends the program only once they are in.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,32 @@ TEST(Installer, RunRestoresTheDefaultsLeavesTheScriptAndEnds) {
     EXPECT_EQ(again->Query("index", "TabControl1"), "17");
     EXPECT_EQ(again->Query("index", "RadioGroup6"), "0");
     EXPECT_EQ(again->Query("index", "Form6.cbxVclStyles"), "2");
+}
+
+// What is imported is the script as written whole, never the file read back by its
+// name: by then another process could have put a named pipe (to wait on) or, run as
+// root, a link to a file of root's in its place. The kernel reports no open of it.
+TEST(Installer, TheScriptWrittenIsImportedWithoutOpeningItAgain) {
+    TempDir dir;
+    InDirectory here(dir.path());
+    auto d = testing_support::Started({ChangedStore()});
+    d->Click("Label301");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+    EXPECT_EQ(RunAndExit(*d), 0);
+    std::set<std::string> opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
+        for (const char* e = events; e < events + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(e);
+            if (event->len > 0) opened.insert(event->name);
+            e += sizeof(inotify_event) + event->len;
+        }
+    ::close(watch);
+    EXPECT_EQ(opened.count("Korveld_Reg.reg"), 0u);
+    EXPECT_EQ(FileText(dir.path() / "Korveld_Reg.reg"), settings::DefaultScriptText());
+    for (const auto& [name, text] : InstalledStore()) EXPECT_EQ(d->Stored(name), text) << name;
 }
 
 TEST(Installer, AFolderThatCannotBeWrittenChangesNothingAndKeepsRunning) {
