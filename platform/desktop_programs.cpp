@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/settings_file.h"
 
 namespace plat {
 
@@ -49,10 +51,14 @@ std::vector<fs::path> ConfigDirs(const DesktopEnvironment& env) {
     return dirs;
 }
 
-// The keys of one group of an ini-style file.
+// The keys of one group of an ini-style file. Read as the settings file is: what is not
+// a regular file (a named pipe would wait for a writer, a link to /dev/zero never ends)
+// counts as no file.
 std::map<std::string, std::string> ReadGroup(const fs::path& file, const std::string& group) {
     std::map<std::string, std::string> keys;
-    std::ifstream in(file);
+    const settings_file::ReadResult read = settings_file::ReadFile(atomic_file::ResolveLinks(file.string()));
+    if (read.state != settings_file::ReadState::Read) return keys;
+    std::istringstream in(read.content);
     std::string line;
     bool inside = false;
     while (std::getline(in, line)) {

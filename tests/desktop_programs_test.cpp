@@ -1,6 +1,7 @@
 // Finding the desktop's calculator and text editor in fake XDG folders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,4 +76,22 @@ TEST(DesktopPrograms, ExecLinesLoseTheirFieldCodes) {
     EXPECT_EQ(plat::ExecCommand("gedit %U"), (plat::Command{"gedit"}));
     EXPECT_EQ(plat::ExecCommand("sh -c \"echo 100%%\" %f"), (plat::Command{"sh", "-c", "echo 100%"}));
     EXPECT_EQ(plat::ExecCommand("  "), plat::Command{});
+}
+
+// An entry that is no file (a named pipe, which a read would wait on for ever; a link to
+// /dev/zero, which never ends) counts as none: the search goes on to the next.
+TEST(DesktopPrograms, AnEntryThatIsNoFileIsPassedOver) {
+    FakeDesktop d;
+    const fs::path apps = d.root / "home/.local/share/applications";
+    fs::create_directories(apps);
+    ASSERT_EQ(::mkfifo((apps / "a-pipe.desktop").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", apps / "b-zero.desktop");
+    fs::create_directories(d.root / "home/.config");
+    fs::create_symlink("/dev/zero", d.root / "home/.config/mimeapps.list");
+    d.Entry("usr/share/applications/calc.desktop", "fake-calc", "Calculator;");
+    d.Entry("usr/share/applications/edit.desktop", "fake-edit", "TextEditor;");
+    ::alarm(20);  // a read of the pipe would wait for a writer
+    EXPECT_EQ(plat::FindCalculator(d.env), (Cmd{{"fake-calc"}}));
+    EXPECT_EQ(plat::FindTextEditor(d.env), (Cmd{{"fake-edit"}}));
+    ::alarm(0);
 }
