@@ -20,27 +20,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "file_looks.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace af = plat::atomic_file;
-
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<fs::path> Entries(const fs::path& folder) {
-    return {fs::directory_iterator(folder), fs::directory_iterator()};
-}
-
-struct stat StatOf(const fs::path& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) throw std::runtime_error("no " + path.string());
-    return info;
-}
+using testing_support::ReadRaw;
+using testing_support::Entries;
+using testing_support::StatOf;
 
 TEST(AtomicFile, ATargetWithTheLongestNameIsReplacedWhole) {
     testing_support::TempDir dir;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "driver_fixture.h"
+#include "file_looks.h"
 #include "full_disk.h"
 #include "held_folder_lock.h"
 #include "permissions_bind.h"
@@ -39,12 +40,7 @@ void WriteRaw(const fs::path& path, const std::string& content) {
     out << content;
 }
 
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testing_support::ReadRaw;
 
 // The settings file as the store writes it, with the installed values and overrides.
 std::string InstalledFile(std::map<std::string, std::string> overrides = {}) {

@@ -27,32 +27,20 @@
 #include "platform/atomic_file.h"
 #include "platform/folder_owner_rights.h"
 #include "platform/settings_store.h"
+#include "file_looks.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace af = plat::atomic_file;
+using testing_support::ReadRaw;
+using testing_support::Entries;
+using testing_support::StatOf;
 
 // A user and groups that are not root's, as a user's own files have them.
 constexpr uid_t kUser = 1001;
 constexpr gid_t kGroup = 1001;
 constexpr gid_t kOtherGroup = 1002;  // the user is in it when a test says so
-
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<fs::path> Entries(const fs::path& folder) {
-    return {fs::directory_iterator(folder), fs::directory_iterator()};
-}
-
-struct stat StatOf(const fs::path& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) throw std::runtime_error("no " + path.string());
-    return info;
-}
 
 void Own(const fs::path& path, uid_t user, gid_t group) {
     if (::lchown(path.c_str(), user, group) != 0) throw std::runtime_error("cannot chown " + path.string());
@@ -151,7 +139,7 @@ TEST(FileOwners, RootKeepsAUsersFilesTheUsers) {
     EXPECT_EQ(StatOf(file).st_mode & 07777, 0600u);
 
     const fs::path made = user.home / ".config" / "marvane" / "settings.ini.bad";
-    ASSERT_TRUE(af::ReplaceAtomically(made.string(), "new"));
+    ASSERT_TRUE(plat::atomic_file::ReplaceAtomically(made.string(), "new"));
     for (const fs::path& p : {user.home / ".config", user.home / ".config" / "marvane", made}) {
         EXPECT_EQ(StatOf(p).st_uid, kUser) << p;
         EXPECT_EQ(StatOf(p).st_gid, kGroup) << p;
@@ -178,7 +166,7 @@ TEST(FileOwners, RootFollowsAUsersLinkOnlyToWhatTheUserMayUse) {
         const bool own = std::string(target) == "own.ini";
         EXPECT_EQ(store.Read("Software\\Test", "Units").has_value(), own);
         EXPECT_EQ(store.Write("Software\\Test", "Units", "1"), own);
-        EXPECT_EQ(af::ReplaceAtomically(link.string(), "%PDF-").error == 0, own);
+        EXPECT_EQ(plat::atomic_file::ReplaceAtomically(link.string(), "%PDF-").error == 0, own);
         EXPECT_TRUE(fs::is_symlink(link));
     }
     EXPECT_EQ(ReadRaw(user.dir / "shadow"), system);

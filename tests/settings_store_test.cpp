@@ -25,6 +25,7 @@
 #include "platform/exceptions.h"
 #include "platform/settings_file.h"
 #include "env_override.h"
+#include "file_looks.h"
 #include "permissions_bind.h"
 #include "temp_dir.h"
 
@@ -55,10 +56,7 @@ void WriteRaw(const fs::path& path, const std::string& content) {
     out << content;
 }
 
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadRaw;
 
 // ---- RegistryAccess over the memory store -----------------------------------
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/file_looks.h"
 #include "tests/held_folder_lock.h"
 #include "tests/qt/child_process.h"
 #include "tests/temp_dir.h"
@@ -30,12 +31,7 @@ using testing_support::TempDir;
 
 const char kSettingsSection[] = "[Software\\\\Korvel PCB Design, Inc.\\\\PCB Marvane]\n";
 
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testing_support::ReadRaw;
 
 bool HasLine(const std::string& text, const std::string& line) {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;

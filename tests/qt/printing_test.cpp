@@ -472,6 +472,16 @@ struct SetupRun {
     bool openAfterOk = false;
 };
 
+// A printer attached to the program's windows, with the PDF file `chosen` as if chosen in
+// Printer Setup.
+void ChoosePdfFile(QtPrinter& printer, Program& p, const QString& chosen) {
+    printer.Attach(p.views.get());
+    auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    file->setOutputFormat(QPrinter::PdfFormat);
+    file->setOutputFileName(chosen);
+    printer.Choose(std::move(file));
+}
+
 // Runs Printer Setup on `printer` and presses OK once, as a user would; every box is
 // answered Yes (Qt's question whether to overwrite a file) or OK, and a window still
 // open after the press is cancelled. Bounded: after 10 s the window is cancelled.
@@ -607,11 +617,7 @@ TEST(QtPrinting, PrinterSetupTakesOnlyAFileAndNeverWaitsOnOne) {
         }
         Program p;
         QtPrinter printer;
-        printer.Attach(p.views.get());
-        auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        file->setOutputFormat(QPrinter::PdfFormat);
-        file->setOutputFileName(chosen);
-        printer.Choose(std::move(file));
+        ChoosePdfFile(printer, p, chosen);
 
         PipeReaderWatchdog watchdog(target, 5);
         const SetupRun run = PressOkInPrinterSetup(printer);
@@ -652,11 +658,7 @@ TEST(QtPrinting, PrinterSetupChecksAUsersFileWithTheUsersRights) {
         }
         Program p;
         QtPrinter printer;
-        printer.Attach(p.views.get());
-        auto file = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        file->setOutputFormat(QPrinter::PdfFormat);
-        file->setOutputFileName(chosen);
-        printer.Choose(std::move(file));
+        ChoosePdfFile(printer, p, chosen);
 
         const SetupRun run = PressOkInPrinterSetup(printer);
         EXPECT_TRUE(FilesIn(rootOnly).empty()) << "a file was made in root's folder";
