@@ -65,13 +65,18 @@ std::optional<Identity> KnownUser(uid_t uid) {
     passwd entry {};
     passwd* user = nullptr;
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &user) == 0 && user != nullptr) {
-        identity = Identity{uid, user->pw_gid, {}};
+        // The user's own group alone unless the group database answers in full.
+        identity = Identity{uid, user->pw_gid, {user->pw_gid}};
+        std::vector<gid_t> groups;
         int count = 32;
-        for (int tries = 0; tries < 8; ++tries) {
-            identity->groups.resize(static_cast<std::size_t>(count));
-            if (::getgrouplist(user->pw_name, user->pw_gid, identity->groups.data(), &count) >= 0) break;
+        for (int tries = 0; tries < 8 && count > 0; ++tries) {
+            groups.resize(static_cast<std::size_t>(count));
+            if (::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) >= 0) {
+                groups.resize(static_cast<std::size_t>(count));
+                identity->groups = std::move(groups);
+                break;
+            }
         }
-        identity->groups.resize(static_cast<std::size_t>(std::max(count, 0)));
     }
     known.emplace(uid, identity);
     return identity;

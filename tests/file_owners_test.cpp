@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,6 +145,20 @@ TEST(FileOwners, RootKeepsAUsersFilesTheUsers) {
         EXPECT_EQ(StatOf(p).st_uid, kUser) << p;
         EXPECT_EQ(StatOf(p).st_gid, kGroup) << p;
     }
+}
+
+// A user the password database knows works in the groups the databases give, not in
+// its folder's: a file made for "nobody" in its folder of another group is in nobody's.
+TEST(FileOwners, AKnownUsersNewFileIsInTheUsersOwnGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: it writes for another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) GTEST_SKIP() << "no user 'nobody' here";
+    UsersHome user;
+    Own(user.home, nobody->pw_uid, kGroup);
+    const fs::path made = user.home / "form.pdf";
+    ASSERT_TRUE(plat::atomic_file::ReplaceAtomically(made.string(), "%PDF-"));
+    EXPECT_EQ(StatOf(made).st_uid, nobody->pw_uid);
+    EXPECT_EQ(StatOf(made).st_gid, nobody->pw_gid);
 }
 
 // Run as root on a user's settings, a link the user made is followed only to what the
