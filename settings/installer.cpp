@@ -64,12 +64,8 @@ void TForm8::Button1Click() {
     // whatever another process has put there since (a named pipe to wait on; run as root,
     // a link to a file of root's).
     const plat::ImportResult result = plat::ImportRegistryScript(*app.Svc().settings, script);
-    if (result.outcome == plat::ImportOutcome::BadLine) {
-        app.ShowMessage("Line " + std::to_string(result.line) + " of '" + path +
-                        "' cannot be imported. The settings were not changed.");
-        return;
-    }
-    if (result.outcome == plat::ImportOutcome::StoreRefused) {
+    // The program's own script has no line to refuse: only the store can.
+    if (result.outcome != plat::ImportOutcome::Imported) {
         app.ShowMessage("The settings store did not take '" + path + "'. The settings were not changed.");
         return;
     }

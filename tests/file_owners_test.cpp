@@ -64,15 +64,19 @@ struct UsersHome {
     }
 };
 
+// Makes this (child) process the plain user, in its own group and `groups`.
+bool BecomePlainUser(std::vector<gid_t> groups = {}) {
+    groups.push_back(kGroup);
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(kGroup) == 0 && ::setuid(kUser) == 0;
+}
+
 // Runs `body` in a child process as the plain user, in its own group and `groups`; the
 // child's exit status, or -1 when it could not become the user or died.
 int AsPlainUser(const std::function<int()>& body, std::vector<gid_t> groups = {}) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        groups.push_back(kGroup);
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0)
-            ::_exit(125);
+        if (!BecomePlainUser(std::move(groups))) ::_exit(125);
         ::_exit(body());
     }
     int status = 0;
@@ -218,7 +222,7 @@ TEST(FileOwners, ARootRunNeverWritesThroughALinkSwappedInWhileItWaits) {
         ASSERT_GE(swapper, 0);
         if (swapper == 0) {
             ::close(told[0]);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+            if (!BecomePlainUser()) ::_exit(2);
             const int lock = ::open(x.c_str(), O_RDONLY | O_DIRECTORY);
             if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::write(told[1], "l", 1) != 1) ::_exit(3);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));  // root's change is waiting by now
